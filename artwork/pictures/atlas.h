@@ -1,0 +1,23 @@
+// Packs the images onto a few large pages.
+#pragma once
+
+#include <vector>
+
+#include "studio/plane.h"
+
+namespace tirno::pictures {
+
+struct Atlas {
+    struct Entry {
+        int page = 0;
+        Rect area;     // on the page
+        Point offset;  // of the image's corner from the picture's place
+    };
+
+    std::vector<Image> pages;    // in straight alpha
+    std::vector<Entry> entries;  // in the order of the images
+};
+
+Atlas pack(const std::vector<Image>& images);
+
+}  // namespace tirno::pictures

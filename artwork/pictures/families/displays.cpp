@@ -1,0 +1,120 @@
+// The seven-segment displays: their digits, and their frames with the ghosts of the dark segments.
+#include <algorithm>
+#include <span>
+
+#include "assets/places.h"
+#include "families/families.h"
+#include "families/layout.h"
+#include "studio/lettering.h"
+#include "studio/ornaments.h"
+
+namespace tirno::pictures {
+namespace {
+
+struct DigitStyle {
+    char colour;
+    Hue hue;
+    double height;
+};
+
+// The small yellow digits are the cents. All digits stand on one line.
+constexpr DigitStyle digit_styles[] = {{'r', red, 24}, {'g', green, 24}, {'y', yellow, 16}};
+constexpr double baseline = 25;
+
+constexpr Box credit_well{223, 12, 90, 32};
+
+const DigitStyle& style_of(char colour) {
+    return *std::find_if(std::begin(digit_styles), std::end(digit_styles),
+                         [colour](const DigitStyle& style) { return style.colour == colour; });
+}
+
+Shape digit_shape(int digit, const DigitStyle& style) {
+    return seven_segments(digit, style.height).scaled(0.88, 1).at({0, baseline - style.height / 2});
+}
+
+void burn(Canvas& canvas, const Shape& segments, const Hue& hue) {
+    canvas.haze(segments.grown(0.6), hue.body.faded(0.8), 1.5);
+    canvas.fill(segments, hue.bright);
+    canvas.hollow(segments, hue.body.faded(0.25), 0.5);
+}
+
+void display(Canvas& canvas, Box well, int row, std::span<const DigitPlace> places) {
+    const Shape pane = rounded(well, 3);
+    canvas.fill(pane, downward({{0, black}, {1, lacquer.deep}}));
+    rim(canvas, pane, 1.2);
+    bool in_cents = false;
+    for (const DigitPlace& place : places) {
+        const DigitStyle& style = style_of(place.colour);
+        const Vec corner{1.0 * place.x, 1.0 * row};
+        canvas.fill(digit_shape(8, style).at(corner), style.hue.body.faded(0.15));
+        if (in_cents && place.colour != 'y') {
+            const Shape comma = path("M 17 22.5 L 19.6 22.5 L 17.6 27.6 L 16 27.6 Z");
+            burn(canvas, comma.at(corner), yellow);
+        }
+        in_cents = place.colour == 'y';
+    }
+}
+
+void credit_frame(Canvas& canvas) {
+    panel(canvas, rounded({219, 2, 98, 64}), midnight);
+    gild(canvas, caption("GUTHABEN", 6.5).scaled(1.25, 1).at({credit_well.centre().x, 7.5}));
+    display(canvas, credit_well, credit_row, credit_digits);
+}
+
+void credit_glint(Canvas& canvas) {
+    canvas.within(rounded(credit_well, 3), [&canvas] {
+        canvas.fill(path("M 223 12 L 313 12 L 313 20 C 280 22 250 26 223 33 Z"),
+                    downward({{0, white.faded(0.16)}, {1, white.faded(0.03)}}));
+    });
+}
+
+void bank_frame(Canvas& canvas) {
+    panel(canvas, rounded({322, 6, 254, 40}), midnight);
+    gild(canvas, caption("SPIEL-", 9.5).at({339.5, 20}) + caption("GELD", 9.5).at({339.5, 32.5}));
+    display(canvas, {355, 10, 216, 32}, bank_row, bank_digits);
+}
+
+void special_games_frame(Canvas& canvas) {
+    panel(canvas, rounded({24, 52, 144, 47}), midnight);
+    gild(canvas, caption("SONDERSPIELE", 7.5).scaled(1.2, 1).at({72, 59}));
+    display(canvas, {29, 65, 86, 30}, special_games_row, special_games_digits);
+    canvas.fill(caption("NORMAL", 8).fitted(27).at({150, 68}), cream);
+    canvas.fill(caption("ULTRA", 8).at({148, 84}), cream);
+}
+
+void add_dot(Library& library, const std::string& name, const Hue& hue) {
+    library.add_lamp(name, [&hue](Canvas& canvas, Light light) {
+        lamp(canvas, circle({6, 6}, 5), hue, light, 1);
+    });
+}
+
+}  // namespace
+
+void print_point_displays(Canvas& canvas) {
+    const auto points = [&canvas](const Side& side, int cents, std::span<const DigitPlace> places) {
+        const Box frame = side(Box{155, 456, 76, 48});
+        panel(canvas, rounded(frame), midnight);
+        gild(canvas, caption("PUNKTE FÜR " + amount(cents), 7.5).at({frame.centre().x, 463.5}));
+        display(canvas, side(Box{160, 470, 66, 30}), jackpot_row, places);
+    };
+    points(left, 190, left_jackpot_digits);
+    points(right, 160, right_jackpot_digits);
+}
+
+void add_displays(Library& library) {
+    for (const DigitStyle& style : digit_styles) {
+        for (int digit = 0; digit <= 9; ++digit) {
+            library.add(style.colour + std::to_string(digit), [&](Canvas& canvas) {
+                burn(canvas, digit_shape(digit, style), style.hue);
+            });
+        }
+    }
+    library.add_in_place("display_muenzspeicher", credit_frame);
+    library.add_in_place("display_muenzspeicher2", credit_glint);
+    library.add_in_place("display_coins", bank_frame);
+    library.add_in_place("display_sonderspiele", special_games_frame);
+    add_dot(library, "punkt_red_s", red);
+    add_dot(library, "punkt_red_u", blue);
+}
+
+}  // namespace tirno::pictures

@@ -1,0 +1,149 @@
+// The two risk ladders: their rungs, and the lamps, arrows and boards beside them.
+#include <array>
+
+#include "families/families.h"
+#include "families/layout.h"
+#include "studio/lettering.h"
+#include "studio/ornaments.h"
+
+namespace tirno::pictures {
+namespace {
+
+struct Ladder {
+    Side side;
+    std::array<int, 4> cents;
+    std::array<int, 5> games;
+    const char* hundred;  // the name of the rung of 100 special games
+    int crowns;           // that start its orange draw
+};
+
+constexpr Ladder ladders[] = {{left, {20, 40, 90, 190}, {3, 6, 12, 25, 50}, "r_100sl", 4},
+                              {right, {10, 30, 70, 160}, {2, 5, 10, 20, 40}, "r_100s", 3}};
+
+// The panes, from the corners of their pictures.
+constexpr Box coin_pane{1, 3, 60, 40};
+constexpr Box games_pane{3, 3, 65, 41};
+constexpr Box hundred_pane{8, 4, 77, 47};
+
+void coin_rung(Canvas& canvas, int cents, const Hue& hue, Light light) {
+    lamp(canvas, rounded(coin_pane, 2 * corner_radius), hue, light);
+    legend(canvas, headline(amount(cents), 18).fitted(50).at(coin_pane.centre()), hue, light);
+}
+
+// A rung of ultra games has rays and its own word, so that it differs by more than its colour.
+void games_print(Canvas& canvas, Box pane, int games, const Hue& hue, bool ultra, Light light) {
+    const Vec centre = pane.centre();
+    if (ultra) {
+        canvas.within(rounded(pane), [&] {
+            canvas.fill(rays(centre, pane.width, 16), hue.hot.faded(0.1 + 0.3 * light));
+        });
+    }
+    legend(canvas, headline(std::to_string(games), pane.height - 20).at(centre + Vec{0, -5}), hue,
+           light);
+    const Shape word = ultra ? caption("ULTRA", 7.5) + star({19, 0}, 3.6).with_mirror_image()
+                             : caption("SONDERSPIELE", 7.5).fitted(pane.width - 16);
+    legend(canvas, word.at({centre.x, pane.bottom() - 7.5}), hue, light);
+}
+
+// The yellow face is always there and carries the setting; the others only exchange its pane.
+void add_games_rung(Library& library, const std::string& name, Box pane, int games) {
+    library.add(name + "_gelb", [&](Canvas& canvas) {
+        lamp(canvas, rounded(pane), yellow, dark);
+        games_print(canvas, pane, games, yellow, false, dark);
+    });
+    for (const bool ultra : {false, true}) {
+        const Hue& hue = ultra ? blue : red;
+        library.add_lamp(name + (ultra ? "_blau" : "_rot"), [&](Canvas& canvas, Light light) {
+            if (light == lit) bloom(canvas, rounded(pane), hue);
+            glass(canvas, rounded(pane), hue, light);
+            games_print(canvas, pane, games, hue, ultra, light);
+        });
+    }
+}
+
+void start_lamp(Canvas& canvas, Light light) {
+    constexpr Vec centre{11, 13};
+    lamp(canvas, circle(centre, 12), green, light, 1.5);
+    legend(canvas, caption("START", 8.5).fitted(19.5).at(centre), green, light);
+}
+
+// In ultra games a won risk may leap from the fourth rung to the sixth.
+void leap_arrow(Canvas& canvas, const Side& side, Light light) {
+    const Shape arrow = path(
+        "M 36 481 C 10 470 6 432 18 406 L 12 403 L 29 390 L 31 411 L 25 409 "
+        "C 17 432 20 460 36 473 Z");
+    lamp(canvas, side(arrow), blue, light, 1.1);
+}
+
+// From the ninth rung the risk leads on to the ultra lamps.
+void top_arrow(Canvas& canvas, const Side& side) {
+    const Shape arrow = path(
+        "M 109 217 C 128 220 143 217 150 207 L 143 203 L 163 192 L 165 215 L 158 211 "
+        "C 148 228 127 230 109 227 Z");
+    lamp(canvas, side(arrow), blue, dim, 1.2);
+}
+
+void orange_board(Canvas& canvas, const Ladder& ladder, Light light) {
+    const Box pane = ladder.side(Box{13, 134, 37, 55});
+    const Vec centre = pane.centre();
+    lamp(canvas, plaque(pane, 4), amber, light, 1.5);
+    legend(canvas, headline(std::to_string(ladder.crowns) + "×", 12).at(centre + Vec{0, -16}),
+           amber, light);
+    crown(canvas, around(centre + Vec{0, 2}, 28, 20));
+    legend(canvas, caption("AUSSPIELUNG", 7).fitted(32).at(centre + Vec{0, 18.5}), amber, light);
+}
+
+// The ladder's foot tells of the draw that its lowest win starts.
+void foot_board(Canvas& canvas, const Ladder& ladder) {
+    const Side& side = ladder.side;
+    const Box board = side(Box{13, 721, 96, 31});
+    filigree(canvas, side(scroll(50).turned(-90).at({21, 714})));
+    panel(canvas, plaque(board, 4), side.hue, 1.4);
+    gild(canvas, caption("AUSSPIELUNG BEI " + amount(ladder.cents[0]), 8.5)
+                     .fitted(85)
+                     .at(board.centre() + Vec{0, -6}));
+    const std::string prize = "BIS " + std::to_string(ladder.games[0]) + " SONDERSPIELE";
+    canvas.fill(caption(prize, 8).fitted(85).at(board.centre() + Vec{0, 6.5}), cream);
+}
+
+void add_ladder(Library& library, const Ladder& ladder) {
+    const Side& side = ladder.side;
+    for (const int cents : ladder.cents) {
+        library.add_lamp("r_" + std::to_string(cents), [&](Canvas& canvas, Light light) {
+            coin_rung(canvas, cents, side.hue, light);
+        });
+    }
+    for (const int games : ladder.games) {
+        add_games_rung(library, "r_" + std::to_string(games) + "s", games_pane, games);
+    }
+    add_games_rung(library, ladder.hundred, hundred_pane, 100);
+
+    const std::string word = side.word;
+    library.add_lamp_in_place(
+        "pfeil_" + word, [&](Canvas& canvas, Light light) { leap_arrow(canvas, side, light); });
+    library.add_in_place("pfeil_" + word + "_oben",
+                         [&](Canvas& canvas) { top_arrow(canvas, side); });
+    library.add_lamp_in_place(
+        "tafel_" + word, [&](Canvas& canvas, Light light) { orange_board(canvas, ladder, light); });
+    library.add_in_place("tafel_ausspielung_" + word,
+                         [&](Canvas& canvas) { foot_board(canvas, ladder); });
+}
+
+}  // namespace
+
+void print_ladder_rails(Canvas& canvas) {
+    for (const Side& side : sides) {
+        canvas.haze(side(rounded({38, 196, 66, 520})), black.faded(0.6), 4);
+        for (const double x : {54, 85}) metal(canvas, side(rectangle({x, 220, 3, 470})), 0.9);
+        metal(canvas, side(path("M 71 653 L 80 662 L 71 659 L 62 662 Z")), 0.6);
+    }
+}
+
+void add_ladders(Library& library) {
+    for (const Ladder& ladder : ladders) add_ladder(library, ladder);
+    library.add_lamp("r_00",
+                     [](Canvas& canvas, Light light) { coin_rung(canvas, 0, silver, light); });
+    library.add_lamp("START", start_lamp);
+}
+
+}  // namespace tirno::pictures

@@ -1,0 +1,141 @@
+// The windows that open over the front, the menu's controls, and the face they write in.
+#include "assets/controls.h"
+#include "families/families.h"
+#include "studio/key.h"
+#include "studio/lettering.h"
+#include "studio/ornaments.h"
+
+namespace tirno::pictures {
+namespace {
+
+constexpr double title_row = 46;
+
+constexpr Box box_of(Rect area) {
+    return {1.0 * area.x, 1.0 * area.y, 1.0 * area.width, 1.0 * area.height};
+}
+
+// The area as its own picture sees it.
+constexpr Box extent_of(Rect area) {
+    return box_of({0, 0, area.width, area.height});
+}
+
+void window(Canvas& canvas, Box box) {
+    const Shape pane = rounded(box.inset(3), 2 * corner_radius);
+    canvas.haze(pane.grown(9).at({1, 4}), black.faded(0.85), 8);
+    canvas.fill(pane, downward({{0, mix(midnight.body, midnight.bright, 0.55)},
+                                {0.45, midnight.body},
+                                {1, mix(midnight.body, midnight.deep, 0.5)}}));
+    canvas.within(pane, [&] {
+        canvas.fill(rays({box.centre().x, title_row}, box.width, 48),
+                    outward({{0, blue.bright.faded(0.2)}, {0.5, blue.body.faded(0)}}));
+    });
+    canvas.hollow(pane, black.faded(0.7), 6);
+    rim(canvas, pane, 5);
+    rim(canvas, plaque(box.inset(11), 9), 0.9);
+}
+
+void title_plate(Canvas& canvas, double centre, const std::string& title, const Hue& hue) {
+    const Box plate = around({centre, title_row}, 190, 46);
+    filigree(canvas, scroll(68).at({plate.right(), title_row}).with_mirror_image(centre));
+    lamp(canvas, plaque(plate), hue, dark);
+    const Shape word = script(title, 27).fitted(166).at(plate.centre());
+    shadow(canvas, word, 1.4);
+    metal(canvas, word, 0.7);
+    const Box crest = around({centre, 3}, 54, 38);
+    shadow(canvas, crown_sign(crest), 2);
+    crown(canvas, crest);
+}
+
+void message_window(Canvas& canvas, Box box, const std::string& title, const Hue& hue) {
+    window(canvas, box);
+    title_plate(canvas, box.centre().x, title, hue);
+    const Box text = box_of(message_text_area).inset(-6);
+    panel(canvas, rounded({text.x, text.y, text.width, box.bottom() - 22 - text.y}), midnight, 1.2);
+}
+
+// The names of the settings stand level with their sliders.
+void setting_name(Canvas& canvas, Point place, const std::string& name) {
+    const Shape words = caption(name, 21);
+    const Vec start{place.x + 12 - words.bounds().x, place.y + head_area.height / 2.0};
+    shadow(canvas, words.at(start), 1.4);
+    metal(canvas, words.at(start), 0.5);
+}
+
+void menu_window(Canvas& canvas) {
+    const Box box = extent_of(menu_window_area);
+    window(canvas, box);
+    for (const Point slider : {slider_place, slider2_place}) {
+        const Box row{24, slider.y - 10.0, box.width - 48, head_area.height + 20};
+        panel(canvas, plaque(row), midnight, 1.2);
+    }
+    setting_name(canvas, {quote_place.x, slider_place.y}, "LAUTSTÄRKE");
+}
+
+void slider_track(Canvas& canvas) {
+    const Vec start = extent_of(head_area).centre();
+    for (int tenth = 0; tenth <= 10; ++tenth) {
+        const double length = tenth % 5 == 0 ? 40 : 28;
+        gild(canvas, pill(around(start + Vec{slider_travel * tenth / 10.0, 0}, 1.2, length)));
+    }
+    const Shape groove = pill({start.x - 10, start.y - 5, slider_travel + 20, 10});
+    canvas.fill(groove, rightward({{0, amber.deep}, {0.6, amber.body}, {1, amber.bright}}));
+    canvas.hollow(groove, black.faded(0.7), 1.6);
+    rim(canvas, groove, 1.8);
+}
+
+void add_key(Library& library, const std::string& name, const Key& key, Light light) {
+    library.add_frames(name, [&](Canvas& canvas, int frame) {
+        key_collar(canvas, key);
+        key_cap(canvas, key, light, frame);
+    });
+}
+
+void add_menu(Library& library) {
+    library.add("menu_fenster", menu_window);
+    library.add("_fenster_menu", [](Canvas& canvas) {
+        title_plate(canvas, menu_window_area.width / 2.0, "Menü", red);
+    });
+    library.add("menu_auszahlquote",
+                [](Canvas& canvas) { setting_name(canvas, {}, "AUSZAHLQUOTE"); });
+    library.add("slider", slider_track);
+
+    // The knob stays dark, for the machine writes its value on it.
+    add_key(library, "head", {{7, 13, 62, 45}, blue, {}, 3}, dark);
+    const Shape bar = pill(around({}, 24, 5));
+    add_key(library, "xx",
+            {extent_of(rss_close_area).inset(14), red, bar.turned(45) + bar.turned(-45), 3}, dim);
+
+    const auto add_command = [&](const char* name, Rect area, const Hue& hue, const char* word) {
+        add_key(library, name, {extent_of(area).inset(10), hue, headline(word, 15).fitted(116)},
+                dim);
+    };
+    add_command("menu_reset", m_reset_area, amber, "RESET");
+    add_command("btn_vollbild", m_vollbild_area, green, "VOLLBILD");
+    add_command("menu_exit", m_exit_area, red, "BEENDEN");
+}
+
+void glyph(Canvas& canvas, int frame) {
+    const Vec left_middle{0, glyph_height / 2.0};
+    const bool stand_in = frame + 1 == int{glyphs.size()};
+    const Shape shape = stand_in ? rounded({2, -6, glyph_width - 4, 12}, 1).line(1.2)
+                                 : typewritten(glyphs[frame], glyph_width);
+    canvas.fill(shape.at(left_middle + Vec{0.3, 0.8}), black.faded(0.7));
+    canvas.fill(shape.at(left_middle), cream);
+}
+
+}  // namespace
+
+void add_windows(Library& library) {
+    constexpr Box message = extent_of(message_window_area);
+    library.add("fenster_laden",
+                [&](Canvas& canvas) { message_window(canvas, message, "Bitte warten", blue); });
+    library.add("fenster_fehler",
+                [&](Canvas& canvas) { message_window(canvas, message, "Fehler", red); });
+    library.add("fenster_fehler_klein", [&](Canvas& canvas) {
+        message_window(canvas, {0, 0, message.width, 150}, "Fehler", red);
+    });
+    add_menu(library);
+    library.add_frames("schrift", glyph);
+}
+
+}  // namespace tirno::pictures
