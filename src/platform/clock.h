@@ -1,0 +1,41 @@
+// Turns the host's time into the beats of repeating timers. A timer's beats lie on a fixed grid,
+// so calls that come late or unevenly never add up to a drift.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+
+namespace tirno {
+
+using Millis = std::chrono::milliseconds;
+
+class Clock {
+public:
+    struct Timer {
+        Millis due;
+        Millis period;
+        std::function<void()> fire;
+        int catch_up = 1;  // the most beats that it makes up for after a stall
+        bool running = true;
+    };
+
+    // Starts a timer whose first beat comes one period from now. It lives as long as the clock.
+    Timer& every(Millis period, std::function<void()> fire);
+
+    // Fires every beat up to `now` in the order of time; of two at once, the older timer's first.
+    void advance(Millis now);
+
+    // The time of the next beat; `Millis::max()` if no timer runs.
+    Millis next_due() const;
+
+    // Silences every timer for good.
+    void stop() { stopped_ = true; }
+
+private:
+    std::list<Timer> timers_;
+    Millis now_{0};
+    bool stopped_ = false;
+};
+
+}  // namespace tirno

@@ -1,0 +1,52 @@
+#include "platform/text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tirno {
+
+// The browser's library has neither to_chars nor from_chars for double, hence the C functions.
+std::string decimal_text(double value) {
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+        char digits[20];
+        return {digits, std::to_chars(digits, std::end(digits), static_cast<long long>(value)).ptr};
+    }
+    constexpr int most_decimals = 345;  // enough for the smallest double
+    char text[most_decimals + 8];
+    for (int decimals = 0; decimals <= most_decimals; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
+}
+
+std::optional<double> parse_decimal(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != text.npos) return std::nullopt;
+    const std::string terminated(text);
+    char* end = nullptr;
+    const double value = std::strtod(terminated.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<int> parse_integer(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t end = text.find(separator); end != text.npos; end = text.find(separator)) {
+        pieces.push_back(text.substr(0, end));
+        text.remove_prefix(end + 1);
+    }
+    pieces.push_back(text);
+    return pieces;
+}
+
+}  // namespace tirno

@@ -1,0 +1,21 @@
+// Numbers as text and back, and text cut at a separator.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tirno {
+
+// The shortest text that reads back as the value; no exponent, and no fraction for whole numbers.
+std::string decimal_text(double value);
+
+// Both take the whole text or nothing: no spaces, no other base, no value beyond the type.
+std::optional<double> parse_decimal(std::string_view text);
+std::optional<int> parse_integer(std::string_view text);
+
+// Every piece between the separators, the empty ones too.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+}  // namespace tirno
