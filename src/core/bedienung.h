@@ -1,0 +1,18 @@
+// The control panel. A tap never moves the step sequence: it leaves a request for the steps to
+// poll, draws a risk, or changes a preset.
+#pragma once
+
+#include "core/automat.h"
+
+namespace tirno {
+
+void tasten_aufstellen(Automat& a);
+void tasten_verbinden(Automat& a, const Aktion& menue_oeffnen);
+
+// Keeps each button lit for just as long as it is enabled.
+Anzeigeklasse tastenlampen();
+
+// Shows the left reel's restart mode.
+Anzeigeklasse automatik_start_22();
+
+}  // namespace tirno
