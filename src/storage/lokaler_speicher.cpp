@@ -1,0 +1,71 @@
+#include "storage/lokaler_speicher.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/text.h"
+#include "storage/spieldaten.h"
+
+namespace tirno {
+namespace {
+
+using Zeilen = std::map<std::string_view, std::string_view>;
+
+Zeilen zeilen_von(std::string_view satz) {
+    Zeilen zeilen;
+    for (const std::string_view zeile : split(satz, '\n')) {
+        const std::size_t gleich = zeile.find('=');
+        if (gleich != zeile.npos) zeilen[zeile.substr(0, gleich)] = zeile.substr(gleich + 1);
+    }
+    return zeilen;
+}
+
+std::optional<double> wert_von(const Zeilen& zeilen, const Spieldatum& datum) {
+    const auto zeile = zeilen.find(datum.schluessel);
+    if (zeile == zeilen.end()) return std::nullopt;
+    if (datum.feld.ganz()) return parse_integer(zeile->second);
+    return parse_decimal(zeile->second);
+}
+
+// The state with the record's values in it; nothing if a key is missing or a value is misshapen.
+std::optional<Zustand> geladen(Zustand z, const Zeilen& zeilen) {
+    for (const Spieldatum& datum : spieldaten) {
+        const std::optional<double> wert = wert_von(zeilen, datum);
+        if (!wert) return std::nullopt;
+        datum.feld.setzen(z, *wert);
+    }
+    const auto kunde = zeilen.find("kundenid");
+    if (kunde == zeilen.end()) return std::nullopt;
+    z.kundenid.reset();
+    if (!kunde->second.empty()) z.kundenid = kunde->second;
+    return z;
+}
+
+}  // namespace
+
+void lokal_laden(Automat& a) {
+    const std::string satz = a.ports.store->read();
+    const Zeilen zeilen = zeilen_von(satz);
+    if (!zeilen.contains("coins")) return;
+
+    if (const std::optional<Zustand> zustand = geladen(a, zeilen)) {
+        static_cast<Zustand&>(a) = *zustand;
+    } else {
+        a.ports.store->keep_damaged();
+    }
+}
+
+void lokal_speichern(Automat& a) {
+    std::string satz;
+    const auto zeile = [&satz](std::string_view schluessel, std::string_view wert) {
+        satz.append(schluessel).append(1, '=').append(wert).append(1, '\n');
+    };
+    for (const Spieldatum& datum : spieldaten) {
+        zeile(datum.schluessel, decimal_text(datum.feld.lesen(a)));
+        if (datum.schluessel == "spiele") zeile("kundenid", a.kundenid.value_or(""));
+    }
+    a.ports.store->write(satz);
+}
+
+}  // namespace tirno

@@ -1,0 +1,58 @@
+// The game data: the fields that outlive a run, and what the store and the server call them.
+#pragma once
+
+#include <string_view>
+
+#include "core/zustand.h"
+
+namespace tirno {
+
+// A number field of either type.
+class Zahlenfeld {
+public:
+    constexpr Zahlenfeld(int Zustand::*feld) : ganz_(feld) {}
+    constexpr Zahlenfeld(double Zustand::*feld) : reell_(feld) {}
+
+    constexpr bool ganz() const { return ganz_ != nullptr; }
+    double lesen(const Zustand& z) const { return ganz() ? z.*ganz_ : z.*reell_; }
+
+    // A whole-number field must be given a value that an int can hold.
+    void setzen(Zustand& z, double wert) const {
+        if (ganz()) {
+            z.*ganz_ = static_cast<int>(wert);
+        } else {
+            z.*reell_ = wert;
+        }
+    }
+
+private:
+    int Zustand::*ganz_ = nullptr;
+    double Zustand::*reell_ = nullptr;
+};
+
+struct Spieldatum {
+    Zahlenfeld feld;
+    std::string_view schluessel;  // its key in the local store
+    std::size_t antwortfeld;      // its place in the server's record
+    std::string_view variable;    // its name in a save request
+    double versatz = 0;           // the store keeps the offset, the server never sees it
+};
+
+// The store holds them in this order, with the customer id as its third line.
+inline constexpr Spieldatum spieldaten[] = {
+    {&Zustand::coins, "coins", 0, "coins", zaehler_versatz},
+    {&Zustand::spiele, "spiele", 4, "d1"},
+    {&Zustand::vol, "vol", 6, "d3"},
+    {&Zustand::auszahlquote, "auszahlquote", 7, "d4"},
+    {&Zustand::sonderspiele, "sonderspiele", 5, "d2", zaehler_versatz},
+    {&Zustand::ultra_sonderspiele, "ultra_sonderspiele", 10, "d7"},
+    {&Zustand::muenzspeicher, "muenzspeicher", 8, "d5", zaehler_versatz},
+    {&Zustand::jackpot_L, "jackpot_L", 11, "d8"},
+    {&Zustand::jackpot_R, "jackpot_R", 12, "d9"},
+    {&Zustand::jackpot_M, "jackpot_M", 13, "d10"},
+    {&Zustand::display_jp_links, "display_jp_links", 14, "d11"},
+    {&Zustand::display_jp_rechts, "display_jp_rechts", 15, "d12"},
+    {&Zustand::top_risks, "top_risks", 16, "d13"},
+};
+
+}  // namespace tirno
