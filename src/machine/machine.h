@@ -1,0 +1,55 @@
+// The whole machine, put together: all that a host or a test holds.
+//
+// A host tells it the time and the pointer, and draws its sprites. Everything else goes out
+// through the ports. The same random numbers and taps always give the same game.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/automat.h"
+#include "core/core.h"
+#include "platform/clock.h"
+#include "platform/ports.h"
+#include "platform/sprite.h"
+
+namespace tirno {
+
+inline constexpr Millis tick_length{50};
+
+class Machine {
+public:
+    explicit Machine(Ports ports, const Deployment& deployment = {});
+    ~Machine();
+
+    // Runs the ticks and timers that are due. Time counts from 0, where the first tick lies.
+    void advance(Millis now) { automat_.clock.advance(now); }
+    // When `advance` has something to do again; `Millis::max()` once the app has ended.
+    Millis next_due() const { return automat_.clock.next_due(); }
+    // While the machine rests its ticks stand still, and its timers go on.
+    void set_resting(bool resting) { ticks_.running = !resting; }
+
+    // Places are in picture units. A cancelled touch is a pointer that has come up.
+    void pointer_down(int pointer, Point at) { automat_.stage.press(pointer, at); }
+    void pointer_move(int pointer, Point to) { automat_.stage.move(pointer, to); }
+    void pointer_up(int pointer) { automat_.stage.release(pointer); }
+
+    // Brings `sprites` up to date, and tells whether that changed them.
+    bool update_sprites();
+    std::span<const Sprite> sprites() const { return sprites_; }
+
+    // The inside, for tests.
+    Automat& automat() { return automat_; }
+
+private:
+    struct Features;
+
+    Automat automat_;
+    std::unique_ptr<Features> features_;
+    Clock::Timer& ticks_;
+    std::vector<Sprite> sprites_;
+    std::vector<Sprite> fresh_sprites_;
+};
+
+}  // namespace tirno

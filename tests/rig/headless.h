@@ -1,0 +1,100 @@
+// A host without window, speaker, disk or network, for the replay rig, the tests and the benchmark.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "machine/machine.h"
+#include "platform/seeded_random.h"
+
+namespace tirno {
+
+// Serves the numbers that are queued, and seeded ones when there are none.
+struct LoadedDice : SeededRandom {
+    using SeededRandom::SeededRandom;
+
+    double next() override {
+        if (queued.empty()) return SeededRandom::next();
+        const double number = queued.front();
+        queued.pop_front();
+        return number;
+    }
+
+    std::deque<double> queued;
+};
+
+// Remembers what it was asked to do; a stop-all is heard as "stop".
+struct ListeningSpeaker : Speaker {
+    void play(Sound sound) override { heard.push_back(sound.name()); }
+    void stop_all() override { heard.emplace_back("stop"); }
+    void set_volume(double to) override { volume = to; }
+
+    std::vector<std::string_view> heard;
+    double volume = 1;
+};
+
+struct NoScreen : Screen {
+    void set_stretched(bool to) override { stretched = to; }
+    void quit() override { ended = true; }
+
+    bool stretched = false;
+    bool ended = false;
+};
+
+struct MemoryStore : Store {
+    std::string read() override { return record; }
+    void write(std::string_view text) override { record = text; }
+    void keep_damaged() override { damaged = record; }
+
+    std::string record;
+    std::string damaged;
+};
+
+// Keeps every request open until somebody calls its handler.
+struct WaitingHttp : Http {
+    struct Request {
+        std::string url;
+        Handler handler;
+    };
+
+    void get(const std::string& url, Handler handler) override {
+        requests.push_back({url, std::move(handler)});
+    }
+
+    std::vector<Request> requests;
+};
+
+struct Headless {
+    explicit Headless(std::uint64_t seed = 1, const Deployment& deployment = {})
+        : dice(seed), machine({dice, speaker, screen, &store, &http}, deployment) {}
+
+    // Runs ticks; the speaker remembers the sounds of the last one only. Returns the step entered.
+    int tick(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            speaker.heard.clear();
+            machine.advance(now);
+            now += tick_length;
+        }
+        return automat.ablauf.schritt();
+    }
+
+    void tap(Rect area) {
+        machine.pointer_down(0, {area.x + area.width / 2, area.y + area.height / 2});
+        machine.pointer_up(0);
+    }
+
+    LoadedDice dice;
+    ListeningSpeaker speaker;
+    NoScreen screen;
+    MemoryStore store;
+    WaitingHttp http;
+    Machine machine;
+    Automat& automat = machine.automat();
+    Millis now{0};
+};
+
+}  // namespace tirno
