@@ -14,7 +14,8 @@ namespace {
 
 using Path = std::filesystem::path;
 
-constexpr float webp_quality = 88;
+constexpr float webp_quality = 81;
+constexpr int webp_alpha_quality = 74;
 
 void check(bool written, const Path& file) {
     if (!written) throw std::runtime_error("cannot write " + file.string());
@@ -34,6 +35,7 @@ void write_webp(const Image& page, const Path& file) {
     WebPPicture picture;
     check(WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, webp_quality) && WebPPictureInit(&picture),
           file);
+    config.alpha_quality = webp_alpha_quality;
     config.exact = 1;          // keeps the colours under transparent pixels
     config.use_sharp_yuv = 1;  // keeps thin gold lines gold
 

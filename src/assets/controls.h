@@ -22,14 +22,14 @@ inline constexpr int glyph_width = 11;
 inline constexpr int glyph_height = 22;
 
 // The menu window; its parts are measured from its corner.
-inline constexpr Rect menu_window_area{45, 120, 510, 440};
-inline constexpr Rect rss_close_area{432, 10, 68, 68};
-inline constexpr Rect m_reset_area{21, 340, 156, 80};
-inline constexpr Rect m_vollbild_area{177, 340, 156, 80};
-inline constexpr Rect m_exit_area{333, 340, 156, 80};
-inline constexpr Point quote_place{28, 226};
-inline constexpr Point slider_place{206, 116};
-inline constexpr Point slider2_place{206, 226};
+inline constexpr Rect menu_window_area{45, 120, 510, 386};
+inline constexpr Rect rss_close_area{428, 12, 68, 68};
+inline constexpr Rect m_reset_area{21, 284, 156, 80};
+inline constexpr Rect m_vollbild_area{177, 284, 156, 80};
+inline constexpr Rect m_exit_area{333, 284, 156, 80};
+inline constexpr Point quote_place{28, 194};
+inline constexpr Point slider_place{202, 102};
+inline constexpr Point slider2_place{202, 194};
 
 // A slider's knob at 0 %, and the middle of the top of its text, from the slider's corner.
 inline constexpr Rect head_area{0, 0, 76, 68};
@@ -37,7 +37,7 @@ inline constexpr Point head_text_place{38, 23};
 inline constexpr int slider_travel = 200;
 
 // The loading window and the error window, and their text, from the window's corner.
-inline constexpr Rect message_window_area{100, 150, 400, 260};
-inline constexpr Rect message_text_area{24, 96, 352, 132};
+inline constexpr Rect message_window_area{100, 150, 400, 216};
+inline constexpr Rect message_text_area{24, 82, 352, 110};
 
 }  // namespace tirno

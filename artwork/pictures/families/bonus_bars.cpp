@@ -14,9 +14,9 @@ constexpr int highest_level = 5;
 
 void arrow(Canvas& canvas, const Side& side, int level, const Hue& hue, Light light) {
     const Vec tip{107, level_rows[level - 1]};
-    const Shape pane = path("M 0 0 L 11 -11 L 22 -11 L 22 11 L 11 11 Z").at(tip);
+    const Shape pane = path("M 0 0 L 11 -11 L 21 -11 L 21 11 L 11 11 Z").at(tip);
     lamp(canvas, side(pane), hue, light, 1.4);
-    legend(canvas, side(star(tip + Vec{13.5, 0}, 5.8)), hue, light);
+    legend(canvas, side(star(tip + Vec{13, 0}, 5.8)), hue, light);
 }
 
 void dark_arrows(Canvas& canvas, const Side& side) {
@@ -27,10 +27,10 @@ void dark_arrows(Canvas& canvas, const Side& side) {
 
 void bar(Canvas& canvas, const Side& side) {
     metal(canvas, side(rectangle({119, 375, 3.5, 152})), 1);
-    panel(canvas, side(pill({127, 385, 18, 104})), side.hue, 1.4);
-    double y = 401;
+    panel(canvas, side(pill({131, 400, 17, 102})), side.hue, 1.4);
+    double y = 415;
     for (const char letter : std::string("BONUS")) {
-        gild(canvas, headline({letter}, 10.5).at(side(Vec{137, y})));
+        gild(canvas, headline({letter}, 10.5).at(side(Vec{139.5, y})));
         y += 18;
     }
     dark_arrows(canvas, side);

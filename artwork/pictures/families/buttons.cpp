@@ -20,14 +20,14 @@ constexpr DeskButton desk_buttons[] = {{"button_risk", amber, "RISIKO", "EINE ST
                                        {"button_tln", blue, "TEILEN", "SONDERSPIELE"}};
 
 void add_desk_button(Library& library, const DeskButton& button) {
-    const Shape label =
-        headline(button.word, 15).fitted(69).at({0, -6}) + caption(button.hint, 8).at({0, 13});
-    const Key key{{8, 9, 82, 63}, button.hue, label, 5};
+    const Shape word = headline(button.word, 15.5).fitted(65).at({0, -5});
+    const Shape hint = caption(button.hint, 8).fitted(62).at({0, 14});
+    const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint};
     for (const bool on : {false, true}) {
         library.add_frames(button.name + std::string(on ? "_on" : ""),
                            [&](Canvas& canvas, int frame) {
                                key_collar(canvas, key);
-                               key_cap(canvas, key, on ? lit : dim / 2, frame);
+                               key_cap(canvas, key, on ? lit : dim, frame);
                            });
     }
 }
@@ -38,13 +38,13 @@ void add_menu_button(Library& library) {
     const Key key{{26, 11, 90, 29}, blue, label, 2.5};
     library.add("menu", [&](Canvas& canvas) { key_collar(canvas, key); });
     library.add_frames("button_menu",
-                       [&](Canvas& canvas, int frame) { key_cap(canvas, key, dim / 2, frame); });
+                       [&](Canvas& canvas, int frame) { key_cap(canvas, key, dim, frame); });
 }
 
 void add_payout_button(Library& library) {
     const Key key{{6, 47, 84, 16}, red, caption("AUSZAHLEN", 8).scaled(1.2, 1), 1.5};
     library.add_frames("button_light2",
-                       [&](Canvas& canvas, int frame) { key_cap(canvas, key, dim / 2, frame); });
+                       [&](Canvas& canvas, int frame) { key_cap(canvas, key, dim, frame); });
 }
 
 }  // namespace

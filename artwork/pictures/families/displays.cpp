@@ -33,9 +33,10 @@ Shape digit_shape(int digit, const DigitStyle& style) {
 }
 
 void burn(Canvas& canvas, const Shape& segments, const Hue& hue) {
-    canvas.haze(segments.grown(0.6), hue.body.faded(0.8), 1.5);
-    canvas.fill(segments, hue.bright);
-    canvas.hollow(segments, hue.body.faded(0.25), 0.5);
+    canvas.haze(segments.grown(0.6), hue.body.faded(0.9), 1.5);
+    canvas.fill(segments.grown(0.25), hue.at(1.6));
+    canvas.fill(segments, hue.at(2.4));
+    canvas.hollow(segments, hue.bright.faded(0.6), 0.6);
 }
 
 void display(Canvas& canvas, Box well, int row, std::span<const DigitPlace> places) {
@@ -56,8 +57,11 @@ void display(Canvas& canvas, Box well, int row, std::span<const DigitPlace> plac
 }
 
 void credit_frame(Canvas& canvas) {
-    panel(canvas, rounded({219, 2, 98, 64}), midnight);
-    gild(canvas, caption("GUTHABEN", 6.5).scaled(1.25, 1).at({credit_well.centre().x, 7.5}));
+    // The frame hangs in from beyond the top of the picture.
+    canvas.within(rectangle({209, 0, 118, 76}), [&canvas] {
+        panel(canvas, rounded({219, -20, 98, 86}), midnight);
+    });
+    gild(canvas, caption("GUTHABEN", 7.5).scaled(1.2, 1).at({credit_well.centre().x, 6}));
     display(canvas, credit_well, credit_row, credit_digits);
 }
 
@@ -77,7 +81,7 @@ void bank_frame(Canvas& canvas) {
 void special_games_frame(Canvas& canvas) {
     panel(canvas, rounded({24, 52, 144, 47}), midnight);
     gild(canvas, caption("SONDERSPIELE", 7.5).scaled(1.2, 1).at({72, 59}));
-    display(canvas, {29, 65, 86, 30}, special_games_row, special_games_digits);
+    display(canvas, {29, 65.5, 86, 29.5}, special_games_row, special_games_digits);
     canvas.fill(caption("NORMAL", 8).fitted(27).at({150, 68}), cream);
     canvas.fill(caption("ULTRA", 8).at({148, 84}), cream);
 }

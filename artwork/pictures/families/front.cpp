@@ -25,10 +25,11 @@ void night_sky(Canvas& canvas) {
                     outward({{0, colour}, {0.35, colour.faded(0.5)}, {0.7, colour.faded(0)}}));
     };
     backlight(around({middle, 200}, 620, 420), midnight.bright);
+    backlight(around({middle, 218}, 300, 110), blue.at(1.4).faded(0.6));
     backlight(around({middle, 450}, 520, 380), midnight.bright.faded(0.8));
     backlight(around({middle, 700}, 560, 220), midnight.bright.faded(0.6));
     canvas.fill(rays(sun, 620, 60),
-                outward({{0, blue.bright.faded(0.26)}, {0.62, blue.body.faded(0.05)}}));
+                outward({{0, blue.bright.faded(0.24)}, {0.62, blue.body.faded(0.05)}}));
 
     // The golden angle strews the stars evenly, and without a pattern that the eye could find.
     for (int i = 0; i < 420; ++i) {
@@ -65,9 +66,9 @@ void margin(Canvas& canvas, const Side& side) {
         gild(canvas, headline({letter}, 11).at(side(Vec{21, y})));
         y += 17;
     }
-    filigree(canvas, side(scroll(36).turned(90).at({21, 618})));
+    filigree(canvas, side(scroll(34).turned(90).at({21, 621})));
     filigree(canvas, side(scroll(52).turned(90).at({20, 200})));
-    filigree(canvas, side(scroll(32).turned(-90).at({21, 514})));
+    filigree(canvas, side(scroll(30).turned(-90).at({21, 513})));
 }
 
 void stake_board(Canvas& canvas) {
@@ -108,6 +109,7 @@ void front(Canvas& canvas) {
     for (const Side& side : sides) margin(canvas, side);
     stake_board(canvas);
     rules(canvas);
+    filigree(canvas, scroll(54).at({middle + 80, 224}).with_mirror_image(middle));
     print_ladder_rails(canvas);
     print_top_risk_board(canvas);
     print_point_displays(canvas);

@@ -42,23 +42,6 @@ void feeding_crowns(Canvas& canvas, const Jackpot& jackpot) {
     }
 }
 
-void shrine(Canvas& canvas, const Jackpot& jackpot) {
-    const Vec apex{jackpot.x, jackpot.top};
-    const Box body{jackpot.x - half_width, jackpot.top, 2 * half_width, floor_row - jackpot.top};
-    const Shape outline = archway(body);
-    panel(canvas, outline, red, 3);
-    canvas.within(archway(body.inset(2)), [&] {
-        canvas.fill(rays({jackpot.x, 596}, 130, 32),
-                    outward({{0, red.body.faded(0.5)}, {0.55, red.body.faded(0)}}));
-    });
-    for (int i = -6; i <= 6; ++i) {
-        bulb(canvas, apex + Vec{0, half_width} + polar(half_width, 15 * i), 1.8);
-    }
-    metal(canvas, headline("JACKPOT", 11.5).bent(37).at(apex + Vec{0, 17}), 0.5);
-    metal(canvas, rectangle({body.x + 8, 657, body.width - 16, 0.8}), 0.3);
-    feeding_crowns(canvas, jackpot);
-}
-
 // The prize lights up with the top level: the next crowns will pay it.
 void prize(Canvas& canvas, const Jackpot& jackpot, Light light) {
     const Hue& hue = jackpot.prize_hue;
@@ -78,11 +61,31 @@ void level_lamp(Canvas& canvas, const Jackpot& jackpot, int level, Light light) 
     legend(canvas, headline(std::to_string(level), 9.5).at(centre), yellow, light);
 }
 
+// Level 0 is the dark necklace; the others lie over its copy in the shrine.
 void levels(Canvas& canvas, const Jackpot& jackpot, int reached) {
-    prize(canvas, jackpot, dark);
-    for (int level = 1; level <= top_level; ++level) level_lamp(canvas, jackpot, level, dark);
     if (reached == top_level) prize(canvas, jackpot, lit);
-    for (int level = 1; level <= reached; ++level) level_lamp(canvas, jackpot, level, lit);
+    for (int level = 1; level <= (reached > 0 ? reached : top_level); ++level) {
+        level_lamp(canvas, jackpot, level, lit_if(reached > 0));
+    }
+}
+
+void shrine(Canvas& canvas, const Jackpot& jackpot) {
+    const Vec apex{jackpot.x, jackpot.top};
+    const Box body{jackpot.x - half_width, jackpot.top, 2 * half_width, floor_row - jackpot.top};
+    const Shape outline = archway(body);
+    panel(canvas, outline, red, 3);
+    canvas.within(archway(body.inset(2)), [&] {
+        canvas.fill(rays({jackpot.x, 596}, 130, 32),
+                    outward({{0, red.body.faded(0.5)}, {0.55, red.body.faded(0)}}));
+    });
+    for (int i = -6; i <= 6; ++i) {
+        bulb(canvas, apex + Vec{0, half_width} + polar(half_width, 15 * i), 2.1);
+    }
+    metal(canvas, headline("JACKPOT", 11.5).bent(37).at(apex + Vec{0, 17}), 0.5);
+    metal(canvas, rectangle({body.x + 8, 657, body.width - 16, 0.8}), 0.3);
+    prize(canvas, jackpot, dark);
+    levels(canvas, jackpot, 0);
+    feeding_crowns(canvas, jackpot);
 }
 
 }  // namespace

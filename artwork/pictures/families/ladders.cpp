@@ -41,11 +41,11 @@ void games_print(Canvas& canvas, Box pane, int games, const Hue& hue, bool ultra
     legend(canvas, headline(std::to_string(games), pane.height - 20).at(centre + Vec{0, -5}), hue,
            light);
     const Shape word = ultra ? caption("ULTRA", 7.5) + star({19, 0}, 3.6).with_mirror_image()
-                             : caption("SONDERSPIELE", 7.5).fitted(pane.width - 16);
+                             : caption("SONDERSPIELE", 7.5).fitted(pane.width - 19);
     legend(canvas, word.at({centre.x, pane.bottom() - 7.5}), hue, light);
 }
 
-// The yellow face is always there and carries the setting; the others only exchange its pane.
+// The yellow face is always there and carries the setting; the dark ones only exchange its pane.
 void add_games_rung(Library& library, const std::string& name, Box pane, int games) {
     library.add(name + "_gelb", [&](Canvas& canvas) {
         lamp(canvas, rounded(pane), yellow, dark);
@@ -54,15 +54,18 @@ void add_games_rung(Library& library, const std::string& name, Box pane, int gam
     for (const bool ultra : {false, true}) {
         const Hue& hue = ultra ? blue : red;
         library.add_lamp(name + (ultra ? "_blau" : "_rot"), [&](Canvas& canvas, Light light) {
-            if (light == lit) bloom(canvas, rounded(pane), hue);
-            glass(canvas, rounded(pane), hue, light);
+            if (light == lit) {
+                lamp(canvas, rounded(pane), hue, lit);
+            } else {
+                glass(canvas, rounded(pane), hue, dark);
+            }
             games_print(canvas, pane, games, hue, ultra, light);
         });
     }
 }
 
 void start_lamp(Canvas& canvas, Light light) {
-    constexpr Vec centre{11, 13};
+    constexpr Vec centre{11, 11};
     lamp(canvas, circle(centre, 12), green, light, 1.5);
     legend(canvas, caption("START", 8.5).fitted(19.5).at(centre), green, light);
 }
@@ -72,7 +75,7 @@ void leap_arrow(Canvas& canvas, const Side& side, Light light) {
     const Shape arrow = path(
         "M 36 481 C 10 470 6 432 18 406 L 12 403 L 29 390 L 31 411 L 25 409 "
         "C 17 432 20 460 36 473 Z");
-    lamp(canvas, side(arrow), blue, light, 1.1);
+    lamp(canvas, side(arrow), blue, light, 1.4);
 }
 
 // From the ninth rung the risk leads on to the ultra lamps.
@@ -80,7 +83,7 @@ void top_arrow(Canvas& canvas, const Side& side) {
     const Shape arrow = path(
         "M 109 217 C 128 220 143 217 150 207 L 143 203 L 163 192 L 165 215 L 158 211 "
         "C 148 228 127 230 109 227 Z");
-    lamp(canvas, side(arrow), blue, dim, 1.2);
+    lamp(canvas, side(arrow), blue, glowing, 1.5);
 }
 
 void orange_board(Canvas& canvas, const Ladder& ladder, Light light) {

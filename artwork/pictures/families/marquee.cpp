@@ -30,26 +30,23 @@ void laurels(Canvas& canvas) {
 }
 
 void ribbon(Canvas& canvas, Light light) {
-    const Shape tails =
-        arched(path("M 90 -57 L 119 -57 L 112 -47 L 119 -37 L 90 -37 Z").with_mirror_image());
-    lamp(canvas, tails, blue, dark, 1);
     const Shape band = arched(rounded({-98, -66, 196, 24}, 2));
-    lamp(canvas, band, blue, light, 1.4);
+    lamp(canvas, band, blue, light, 1.6);
     const Shape words = arched(headline("ULTRA-SONDERSPIELE", 12).fitted(180).at({0, -54}));
     shadow(canvas, words, 1);
     gild(canvas, words);
 }
 
-void arch(Canvas& canvas, Light light) {
-    const Shape field = arched(pill({-158, -41, 316, 82}));
-    panel(canvas, field, blue, 1.6);
-    if (light == lit) glass(canvas, field, blue, lit);
+void arch(Canvas& canvas) {
+    panel(canvas, arched(pill({-158, -41, 316, 82})), blue, 1.6);
     for (const double x : {-78, 0, 78}) {
         for (const double y : {-31, 31}) {
             bulb(canvas, arched(circle({x, y}, 1)).bounds().centre(), 2.6);
         }
     }
-    ribbon(canvas, light == lit ? lit : dim / 2);
+    const Shape tail = path("M 90 -57 L 119 -57 L 112 -47 L 119 -37 L 90 -37 Z");
+    lamp(canvas, arched(tail.with_mirror_image()), blue, dark, 1.3);
+    ribbon(canvas, dim);
 }
 
 void ultra_lamp(Canvas& canvas, const UltraLamp& ultra, Light light) {
@@ -64,16 +61,13 @@ void ultra_lamp(Canvas& canvas, const UltraLamp& ultra, Light light) {
 }
 
 void title(Canvas& canvas, const Hue& hue) {
-    const Shape scrolls = scroll(66).at({middle + 68, 221}).with_mirror_image(middle);
-    filigree(canvas, scrolls);
+    const Shape word = script("Tirno", 45).scaled(1.14, 1).at({middle, 217});
 
-    const Shape word = script("Tirno", 46).scaled(1.12, 1).at({middle, 215});
-    canvas.haze(word.grown(5), blue.bright.faded(0.55), 5);
-    shadow(canvas, word.grown(3), 2);
-    metal(canvas, word.grown(3.6), 0.6);
-    canvas.fill(word.grown(2.6), downward({{0, mix(red.deep, red.body, 0.6)}, {1, red.deep}}));
-    metal(canvas, word.grown(0.3), 1.1, hue);
-    sparkle(canvas, {247, 195}, 8);
+    shadow(canvas, word.grown(4), 2);
+    metal(canvas, word.grown(4.2), 0.4);
+    canvas.fill(word.grown(3), downward({{0, red.at(0.45)}, {1, mix(red.deep, black, 0.4)}}));
+    metal(canvas, word.grown(0.3), 0.9, hue);
+    sparkle(canvas, {250, 196}, 8);
     sparkle(canvas, {361, 211}, 6);
 }
 
@@ -81,13 +75,14 @@ void title(Canvas& canvas, const Hue& hue) {
 
 void add_marquee(Library& library) {
     library.add_in_place("bg_green", laurels);
-    library.add_lamp_in_place("bg_blue", arch);
+    library.add_in_place("bg_blue", arch);
+    library.add_in_place("bg_blue_on", [](Canvas& canvas) { ribbon(canvas, lit); });
     for (const UltraLamp& ultra : ultra_lamps) {
         library.add_lamp_in_place(
             "r_" + std::to_string(ultra.games) + "u",
             [&ultra](Canvas& canvas, Light light) { ultra_lamp(canvas, ultra, light); });
     }
-    library.add_in_place("tirno_gelb", [](Canvas& canvas) { title(canvas, gold); });
+    library.add_in_place("tirno_gelb", [](Canvas& canvas) { title(canvas, yellow); });
     library.add_in_place("tirno_rot", [](Canvas& canvas) { title(canvas, red); });
     library.add_in_place("tirno_blau", [](Canvas& canvas) { title(canvas, blue); });
 }

@@ -7,7 +7,7 @@ namespace tirno::pictures {
 namespace {
 
 constexpr Box side_places[] = {{135, 264, 92, 36}, {135, 300, 92, 36}};
-constexpr Box middle_place{254, 279, 92, 42};
+constexpr Box middle_place{254, 279, 92, 43};
 
 void drum(Canvas& canvas, Box window) {
     const Shape pane = rounded(window);

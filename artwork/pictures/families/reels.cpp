@@ -11,18 +11,19 @@ namespace tirno::pictures {
 namespace {
 
 using Motif = std::function<void(Canvas&, Vec centre)>;
+using Strip = std::array<Motif, 3>;
 
-// A symbol's piece of paper, and its cell: the part that holds the motif and that a bulb lights.
+// A symbol's piece of paper, and where on it the motif stands.
 struct Slip {
     Box paper;
-    Box cell;
+    Vec centre;
 };
 
 // The rows of a side reel lie between 31 and 43 units apart. These slips are just tall enough to
 // close the widest gap, and their motifs just low enough to stay clear of the closest neighbour.
-constexpr Slip value_slip{{-11, -1, 101, 41}, around({39.5, 19}, 92, 32)};
-constexpr Slip crown_slip{{-11, 3, 101, 40}, around({39.5, 21.5}, 92, 33)};
-constexpr Slip middle_slip{{-9, 0, 100, 46}, around({41, 21}, 92, 40)};
+constexpr Slip value_slip{{-10, -1, 99, 41}, {39.5, 19}};
+constexpr Slip crown_slip{{-10, 0.5, 99, 43.5}, {39.5, 21}};
+constexpr Slip middle_slip{{-8, 0, 98, 45}, {41, 21.5}};
 
 struct Value {
     int cents;
@@ -35,14 +36,23 @@ constexpr Value values[] = {{10, right.hue}, {20, left.hue}, {30, right.hue},  {
 // Of the values only this one stands on a gold field.
 constexpr int golden_value = 20;
 
+// The comma is tucked in, or the next slip would cut its tail off.
+Shape figures(int cents) {
+    constexpr double lowest = 12.3;
+    Shape result;
+    for (const Contour& contour : headline(amount(cents), 21).fitted(72).contours) {
+        const Shape part{{contour}};
+        const Box box = part.bounds();
+        const Vec tail{box.centre().x, box.bottom()};
+        result += tail.y > lowest ? part.at(tail * -1).scaled(0.75).at({tail.x, lowest}) : part;
+    }
+    return result;
+}
+
 Motif numerals(const Value& value) {
     return [value](Canvas& canvas, Vec centre) {
         const Hue& hue = value.hue;
-        // The comma is cut short, or the next slip would do it.
-        const Shape figures = headline(amount(value.cents), 21).fitted(72).warped([](Vec point) {
-            return Vec{point.x, std::min(point.y, 7.5 + point.y * 0.29)};
-        });
-        const Shape placed = figures.at(centre + Vec{0, -0.5});
+        const Shape placed = figures(value.cents).at(centre + Vec{0, -0.5});
         canvas.fill(placed.grown(1.3), hue.deep);
         canvas.fill(
             placed,
@@ -54,24 +64,25 @@ Motif numerals(const Value& value) {
 void side_crown(Canvas& canvas, Vec centre) {
     const Shape sprigs = laurel(24).turned(-38).at({19, 11}).with_mirror_image().at(centre);
     canvas.fill(sprigs, gold.body);
-    crown(canvas, around(centre, 47, 29));
+    crown(canvas, around(centre, 47, 28));
 }
 
 // A crown in the middle also wins a little by itself.
 Motif middle_crown(const Regalia& regalia, const Value& win) {
     return [=](Canvas& canvas, Vec centre) {
         const Box box = around(centre + Vec{-16, 0}, 47, 33);
-        shadow(canvas, crown_sign(box), 1.2);
+        // Gold on gold needs a dark edge.
+        canvas.haze(crown_sign(box).grown(1.6), gold.deep.faded(0.85), 0.9);
         crown(canvas, box, regalia);
         const Vec medal = centre + Vec{26, 0};
-        lamp(canvas, circle(medal, 14.5), win.hue, 0.5, 0.9);
+        lamp(canvas, circle(medal, 14.5), win.hue, glowing, 0.9);
         legend(canvas, caption(amount(win.cents), 12).fitted(23).at(medal), win.hue, lit);
     };
 }
 
 Motif instant_win(const Value& win) {
     return [win](Canvas& canvas, Vec centre) {
-        lamp(canvas, plaque(around(centre, 70, 31), 5), win.hue, 0.5, 0.9);
+        lamp(canvas, plaque(around(centre, 70, 31), 5), win.hue, glowing, 0.9);
         legend(canvas, caption("GEWINN", 7).scaled(1.3, 1).at(centre + Vec{0, -9.5}), win.hue, lit);
         legend(canvas, headline(amount(win.cents), 14).at(centre + Vec{0, 4}), win.hue, lit);
     };
@@ -102,31 +113,29 @@ Motif on_gold(const Motif& motif) {
 }
 
 void add_symbol(Library& library, const std::string& name, const Slip& slip, const Motif& motif) {
-    // Unlit, the paper and its print lie in the same shade.
-    library.add(name, [&](Canvas& canvas) {
-        canvas.fill(rectangle(slip.paper), lit_paper);
-        motif(canvas, slip.cell.centre());
-        canvas.fill(rectangle(slip.paper), lacquer.body.faded(0.36));
-    });
-    library.add(name + "_on", [&](Canvas& canvas) {
-        canvas.haze(rounded(slip.cell), lit_paper, 1.3);
-        motif(canvas, slip.cell.centre());
+    library.add_lamp(name, [&](Canvas& canvas, Light light) {
+        const Shape sheet = rectangle(slip.paper);
+        canvas.fill(sheet, rightward({{0, cream}, {0.3, paper}, {0.7, paper}, {1, cream}}));
+        canvas.within(sheet, [&] { motif(canvas, slip.centre); });
+        if (light == dark) canvas.fill(sheet, gold.at(0.3).faded(0.36));
     });
 }
 
 // Three motifs go round in one run of the frames. A frame thus moves them by less than half their
 // distance, which is what makes the eye see them run down and not up.
-void add_strip(Library& library, const std::string& name, int reel, std::array<Motif, 3> motifs) {
+void add_strip(Library& library, const std::string& name, int reel, const Strip& motifs,
+               int head_start) {
     constexpr double pitch = 46;
-    constexpr double blur = 5.5;
+    constexpr double blur = 6.5;
     const Box window = reel_windows[reel].inset(-1);
     const Point place = spinning_reel_places[reel];
     const Box strip{window.x - place.x, window.y - place.y, window.width, window.height};
 
     library.add_frames(name, [&](Canvas& canvas, int frame) {
         Canvas still;
-        still.fill(rectangle(strip.inset(-4 * blur)), mix(lit_paper, paper, 0.5));
-        const double run = pitch * motifs.size() * frame / spin_frames;
+        still.fill(rectangle(strip.inset(-4 * blur)), cream);
+        const double run =
+            pitch * motifs.size() * ((frame + head_start) % spin_frames) / spin_frames;
         for (int row = -3; row < 3; ++row) {
             const double y = strip.y + pitch * row + run;
             if (y > -pitch && y < strip.bottom() + pitch) {
@@ -161,9 +170,10 @@ void add_reels(Library& library) {
         add_symbol(library, "w_" + name + "_m", middle_slip, on_gold(motif));
     }
 
-    add_strip(library, "bg_links", 0, {side_crown, numerals(ten), numerals(twenty)});
-    add_strip(library, "bg_mitte", 1, {numerals(ten), on_gold(side_crown), numerals(twenty)});
-    add_strip(library, "bg_rechts", 2, {numerals(ten), numerals(twenty), side_crown});
+    const Strip side_strip{side_crown, numerals(ten), numerals(twenty)};
+    add_strip(library, "bg_links", 0, side_strip, 0);
+    add_strip(library, "bg_mitte", 1, {numerals(ten), on_gold(side_crown), numerals(twenty)}, 2);
+    add_strip(library, "bg_rechts", 2, side_strip, 3);
 }
 
 }  // namespace tirno::pictures

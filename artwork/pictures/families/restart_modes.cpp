@@ -33,7 +33,7 @@ void print_restart_board(Canvas& canvas) {
         gild(canvas, caption(first, 10).at(side(Vec{162, 730.5})));
         canvas.fill(caption(second, 8).at(side(Vec{162, 743.5})), cream);
     };
-    note(left, "NACHSTART", "DER LINKEN WALZE");
+    note(left, "NACHSTART", "LINKE WALZE");
     note(right, "AUTOMATIK", "WAHL MIT START");
     for (int mode = 1; mode <= mode_count; ++mode) mode_lamp(canvas, mode, dark);
 }

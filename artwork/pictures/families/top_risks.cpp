@@ -14,8 +14,7 @@ void stars(Canvas& canvas, int held) {
         const Vec centre{middle + 36 * (number - 2), 467};
         const Shape pane = star(centre, 16.5, 5, 0.56);
         const Light light = lit_if(number <= held);
-        lamp(canvas, pane, violet, dark, 1.2);
-        if (light == lit) lamp(canvas, pane, violet, lit);
+        lamp(canvas, pane, violet, light, 1.5);
         legend(canvas, headline(std::to_string(number), 10.5).at(centre), violet, light);
     }
 }

@@ -8,7 +8,7 @@
 namespace tirno::pictures {
 namespace {
 
-constexpr double title_row = 46;
+constexpr double title_row = 44;
 
 constexpr Box box_of(Rect area) {
     return {1.0 * area.x, 1.0 * area.y, 1.0 * area.width, 1.0 * area.height};
@@ -21,7 +21,7 @@ constexpr Box extent_of(Rect area) {
 
 void window(Canvas& canvas, Box box) {
     const Shape pane = rounded(box.inset(3), 2 * corner_radius);
-    canvas.haze(pane.grown(9).at({1, 4}), black.faded(0.85), 8);
+    canvas.haze(pane.grown(6).at({1, 2}), black.faded(0.9), 4);
     canvas.fill(pane, downward({{0, mix(midnight.body, midnight.bright, 0.55)},
                                 {0.45, midnight.body},
                                 {1, mix(midnight.body, midnight.deep, 0.5)}}));
@@ -38,19 +38,25 @@ void title_plate(Canvas& canvas, double centre, const std::string& title, const 
     const Box plate = around({centre, title_row}, 190, 46);
     filigree(canvas, scroll(68).at({plate.right(), title_row}).with_mirror_image(centre));
     lamp(canvas, plaque(plate), hue, dark);
-    const Shape word = script(title, 27).fitted(166).at(plate.centre());
+    const Shape word = script(title, 27).fitted(158).at(plate.centre());
     shadow(canvas, word, 1.4);
-    metal(canvas, word, 0.7);
+    metal(canvas, word, 0.6, yellow);
     const Box crest = around({centre, 3}, 54, 38);
     shadow(canvas, crown_sign(crest), 2);
     crown(canvas, crest);
 }
 
-void message_window(Canvas& canvas, Box box, const std::string& title, const Hue& hue) {
+void message_window(Canvas& canvas, const std::string& title, const Hue& hue) {
+    const Box box = extent_of(message_window_area);
     window(canvas, box);
     title_plate(canvas, box.centre().x, title, hue);
-    const Box text = box_of(message_text_area).inset(-6);
-    panel(canvas, rounded({text.x, text.y, text.width, box.bottom() - 22 - text.y}), midnight, 1.2);
+    panel(canvas, rounded(box_of(message_text_area).inset(-5)), midnight, 1.2);
+}
+
+void small_error_window(Canvas& canvas) {
+    constexpr Box box{0, 0, 130, 64};
+    window(canvas, box);
+    metal(canvas, script("Fehler", 24).at(box.centre()), 0.7);
 }
 
 // The names of the settings stand level with their sliders.
@@ -65,7 +71,7 @@ void menu_window(Canvas& canvas) {
     const Box box = extent_of(menu_window_area);
     window(canvas, box);
     for (const Point slider : {slider_place, slider2_place}) {
-        const Box row{24, slider.y - 10.0, box.width - 48, head_area.height + 20};
+        const Box row{24, slider.y - 4.0, box.width - 48, head_area.height + 8};
         panel(canvas, plaque(row), midnight, 1.2);
     }
     setting_name(canvas, {quote_place.x, slider_place.y}, "LAUTSTÄRKE");
@@ -103,11 +109,12 @@ void add_menu(Library& library) {
     add_key(library, "head", {{7, 13, 62, 45}, blue, {}, 3}, dark);
     const Shape bar = pill(around({}, 24, 5));
     add_key(library, "xx",
-            {extent_of(rss_close_area).inset(14), red, bar.turned(45) + bar.turned(-45), 3}, dim);
+            {extent_of(rss_close_area).inset(14), red, bar.turned(45) + bar.turned(-45), 3},
+            glowing);
 
     const auto add_command = [&](const char* name, Rect area, const Hue& hue, const char* word) {
         add_key(library, name, {extent_of(area).inset(10), hue, headline(word, 15).fitted(116)},
-                dim);
+                glowing);
     };
     add_command("menu_reset", m_reset_area, amber, "RESET");
     add_command("btn_vollbild", m_vollbild_area, green, "VOLLBILD");
@@ -126,14 +133,10 @@ void glyph(Canvas& canvas, int frame) {
 }  // namespace
 
 void add_windows(Library& library) {
-    constexpr Box message = extent_of(message_window_area);
     library.add("fenster_laden",
-                [&](Canvas& canvas) { message_window(canvas, message, "Bitte warten", blue); });
-    library.add("fenster_fehler",
-                [&](Canvas& canvas) { message_window(canvas, message, "Fehler", red); });
-    library.add("fenster_fehler_klein", [&](Canvas& canvas) {
-        message_window(canvas, {0, 0, message.width, 150}, "Fehler", red);
-    });
+                [](Canvas& canvas) { message_window(canvas, "Bitte warten", blue); });
+    library.add("fenster_fehler", [](Canvas& canvas) { message_window(canvas, "Fehler", red); });
+    library.add("fenster_fehler_klein", small_error_window);
     add_menu(library);
     library.add_frames("schrift", glyph);
 }

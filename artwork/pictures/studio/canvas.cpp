@@ -188,7 +188,7 @@ Image Canvas::image() const {
     };
 
     // The last trace of a haze is invisible and not worth its room.
-    constexpr int faintest_ink = 3;
+    constexpr int faintest_ink = 6;
     Rect ink;
     for_each_pixel(touched_, [&](int x, int y) {
         if (ink.contains({x, y}) || channel_at(x, y, alpha_channel) < faintest_ink) return;

@@ -26,6 +26,9 @@ void key_cap(Canvas& canvas, const Key& key, Light light, int frame) {
     const Shape dish = rounded(top.inset(key.travel), corner_radius - key.travel / 2);
     canvas.relief(dish, 0.6, hue.deep.faded(0.45), hue.hot.faded(0.35));
     legend(canvas, key.label.at(top.centre()), hue, light + (lit - light) * 0.55);
+    if (!key.small_print.contours.empty()) {
+        canvas.fill(key.small_print.at(top.centre()), light == lit ? hue.deep : hue.at(2.5));
+    }
     if (frame == held_frame) canvas.hollow(flank, black.faded(0.55), key.travel);
 }
 

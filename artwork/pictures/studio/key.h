@@ -10,6 +10,7 @@ struct Key {
     Hue hue;
     Shape label;  // centred on the origin
     double travel = 4;
+    Shape small_print = {};
 };
 
 // The frame of a button's picture in which it is held down.

@@ -2,6 +2,7 @@
 #include "studio/materials.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tirno::pictures {
 namespace {
@@ -18,7 +19,7 @@ void gloss(Canvas& canvas, const Shape& shape) {
                          box.height * 0.96};
     canvas.within(shape, [&] {
         canvas.fill(ellipse(reflection),
-                    downward({{0.5, white.faded(0.22)}, {1, white.faded(0.03)}}));
+                    downward({{0.5, white.faded(0.19)}, {1, white.faded(0.03)}}));
     });
 }
 
@@ -56,40 +57,39 @@ void panel(Canvas& canvas, const Shape& shape, const Hue& hue, double rim_width)
 }
 
 void glass(Canvas& canvas, const Shape& shape, const Hue& hue, Light light) {
-    const auto tone = [&](double when_dark, Colour when_lit) {
-        return mix(mix(hue.deep, hue.body, when_dark), when_lit, light);
+    const auto tone = [&](double when_dark, double when_lit) {
+        return hue.at(std::lerp(when_dark, when_lit, light));
     };
     const double breadth = breadth_of(shape);
-    canvas.fill(shape, outward({{0.08, tone(0.42, hue.hot)},
-                                {0.52, tone(0.22, hue.bright)},
-                                {0.95, tone(0, hue.body)}}));
-    canvas.hollow(shape, mix(black, hue.body, light).faded(0.6), breadth * 0.06);
+    canvas.fill(shape, outward({{0.14, tone(0.44, 3)}, {0.56, tone(0.22, 2)}, {0.9, tone(0, 1)}}));
+    canvas.hollow(shape, mix(black, hue.body, light).faded(0.7), breadth * 0.06);
     gloss(canvas, shape);
     // Glass gathers the light on the edge that lies away from it.
     canvas.relief(shape, breadth * 0.035, white.faded(0.28), hue.bright.faded(0.45));
 }
 
 void bloom(Canvas& canvas, const Shape& shape, const Hue& hue) {
-    const double reach = std::min(2 + breadth_of(shape) * 0.09, 6.0);
-    canvas.haze(shape.grown(reach * 0.7), mix(hue.body, hue.bright, 0.5).faded(0.8), reach);
-    canvas.haze(shape.grown(1), mix(hue.bright, hue.hot, 0.6).faded(0.85), 1.3);
+    const double reach = std::min(1.6 + breadth_of(shape) * 0.06, 3.6);
+    canvas.haze(shape.grown(reach * 1.25), hue.at(1.7).faded(0.9), reach);
 }
 
 void lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light, double rim_width) {
     if (light == lit) {
         bloom(canvas, shape, hue);
+        canvas.fill(shape.grown(rim_width), downward({{0, white}, {1, gold.at(2.5)}}));
+        canvas.fill(shape.grown(0.5), hue.at(0.7));
     } else {
-        shadow(canvas, shape.grown(rim_width), 1.6);
-        rim(canvas, shape, 2 * rim_width);
-        canvas.fill(shape.grown(0.5), gold.deep);
+        shadow(canvas, shape.grown(rim_width), rim_width * 0.6);
+        metal(canvas, shape.grown(rim_width), rim_width * 0.25);
+        canvas.fill(shape.grown(0.3), gold.deep);
     }
     glass(canvas, shape, hue, light);
 }
 
 void legend(Canvas& canvas, const Shape& shape, const Hue& hue, Light light) {
-    const double outline = std::clamp(shape.bounds().height * 0.07, 0.7, 1.7);
-    const Colour edge = mix(hue.deep, mix(hue.deep, hue.body, 0.22), light);
-    const Colour unlit = mix(mix(hue.bright, hue.hot, 0.45), hue.deep, 0.24);
+    const double outline = std::clamp(shape.bounds().height * 0.06, 0.7, 1.5);
+    const Colour edge = hue.at(0.25 * light);
+    const Colour unlit = mix(hue.at(2.35), hue.deep, 0.25);
     canvas.fill(shape.grown(outline).at({outline * 0.25, outline * 0.6}), edge);
     canvas.fill(shape.grown(outline), edge);
     canvas.fill(shape, downward({{0.2, mix(unlit, white, light)},

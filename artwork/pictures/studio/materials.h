@@ -9,7 +9,8 @@ namespace tirno::pictures {
 // How strongly a bulb burns, from 0 to 1.
 using Light = double;
 inline constexpr Light dark = 0;
-inline constexpr Light dim = 0.28;
+inline constexpr Light dim = 0.1;
+inline constexpr Light glowing = 0.45;
 inline constexpr Light lit = 1;
 
 constexpr Light lit_if(bool on) {
@@ -33,8 +34,7 @@ void panel(Canvas& canvas, const Shape& shape, const Hue& hue, double rim_width 
 void glass(Canvas& canvas, const Shape& shape, const Hue& hue, Light light);
 // The light that spills from a lit pane.
 void bloom(Canvas& canvas, const Shape& shape, const Hue& hue);
-// A pane in its gold setting. Lit, it is meant to lie over its dark twin, and leaves the setting
-// to that.
+// A pane in its gold setting.
 void lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light, double rim_width = 2.2);
 // Outlined lettering on a pane.
 void legend(Canvas& canvas, const Shape& shape, const Hue& hue, Light light);

@@ -66,8 +66,8 @@ void jewel(Canvas& canvas, const Shape& shape, const Hue& hue) {
 
 void bulb(Canvas& canvas, Vec centre, double radius) {
     const Shape globe = circle(centre, radius);
-    canvas.fill(globe.grown(0.7), gold.deep);
-    canvas.haze(globe.grown(radius * 0.5), amber.bright.faded(0.6), radius);
+    canvas.fill(globe.grown(0.6), gold.deep);
+    canvas.haze(globe.grown(radius * 0.6), amber.at(2.2).faded(0.8), radius);
     canvas.fill(globe, outward({{0.2, white}, {0.5, amber.hot}, {0.8, amber.bright}}));
 }
 
