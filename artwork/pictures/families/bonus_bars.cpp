@@ -51,7 +51,7 @@ void add_bonus_bars(Library& library) {
                 name, [&](Canvas& canvas) { arrow(canvas, side, level, side.hue, lit); });
             // While a level is being drawn, the light that runs is white.
             library.add_in_place(name + 'w',
-                                 [&](Canvas& canvas) { arrow(canvas, side, level, silver, lit); });
+                                 [&](Canvas& canvas) { arrow(canvas, side, level, opal, lit); });
         }
     }
 }

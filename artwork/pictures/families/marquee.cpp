@@ -52,8 +52,9 @@ void arch(Canvas& canvas) {
 void ultra_lamp(Canvas& canvas, const UltraLamp& ultra, Light light) {
     const Vec centre = ultra.centre;
     const Shape pane = circle(centre, 31);
-    if (light == dark) metal(canvas, star(centre, 38.5, 24, 0.87), 0.8);
-    lamp(canvas, pane, blue, light);
+    if (light == lit) bloom(canvas, pane.grown(3), blue);
+    metal(canvas, star(centre, 38.5, 24, 0.87), 0.8, light == lit ? yellow : gold);
+    canvas.within(circle(centre, 33.5), [&] { lamp(canvas, pane, blue, light); });
     canvas.fill(rays(centre, 30, 16), blue.hot.faded(0.07 + 0.3 * light));
     legend(canvas, headline(std::to_string(ultra.games), 25).at(centre + Vec{0, -2}), blue, light);
     legend(canvas, caption("ULTRA", 8.5).at(centre + Vec{0, 19}), blue, light);

@@ -29,6 +29,7 @@ inline constexpr Hue lacquer{rgb(0x060304), rgb(0x24100c), rgb(0x55261a), rgb(0x
 inline constexpr Hue gold{rgb(0x301602), rgb(0xa8680e), rgb(0xf0bc42), rgb(0xfff6c4)};
 inline constexpr Hue silver{rgb(0x10141f), rgb(0x66728c), rgb(0xc6d2e6), rgb(0xffffff)};
 
+inline constexpr Hue opal{rgb(0x10141f), rgb(0xc6d2e6), rgb(0xf4f8ff), rgb(0xffffff)};
 inline constexpr Hue amber{rgb(0x380e00), rgb(0xf46200), rgb(0xffb224), rgb(0xfff8d0)};
 inline constexpr Hue green{rgb(0x022414), rgb(0x069c3e), rgb(0x5aec62), rgb(0xf4ffd8)};
 inline constexpr Hue red{rgb(0x30030c), rgb(0xdc1024), rgb(0xff5430), rgb(0xfff0cc)};
