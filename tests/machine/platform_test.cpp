@@ -1,0 +1,112 @@
+// The floor below the machine: time, numbers as text, addresses, lettering and the viewport.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "assets/controls.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "platform/text_field.h"
+#include "platform/url.h"
+#include "platform/viewport.h"
+#include "rig/headless.h"
+
+namespace tirno {
+namespace {
+
+TEST(Clock, UnevenCallsDoNotDrift) {
+    Clock clock;
+    int beats = 0;
+    clock.every(Millis{50}, [&] { ++beats; });
+    for (Millis now{0}; now < Millis{60'000}; now += Millis{17}) clock.advance(now);
+    clock.advance(Millis{60'000});
+    EXPECT_EQ(beats, 1200);
+    EXPECT_EQ(clock.next_due(), Millis{60'050});
+}
+
+TEST(Clock, AfterAStallATimerFiresOnceAndKeepsItsGrid) {
+    Clock clock;
+    int beats = 0;
+    clock.every(Millis{120}, [&] { ++beats; });
+    clock.advance(Millis{10'000});
+    EXPECT_EQ(beats, 1);
+    EXPECT_EQ(clock.next_due(), Millis{10'080});
+}
+
+TEST(Clock, TheMachineCatchesUpThreeTicksAndNoneWhileItRests) {
+    Headless host;
+    host.tick(10);
+    host.machine.advance(Millis{60'000});
+    EXPECT_EQ(host.automat.ablauf.schritt(), 13);
+
+    host.machine.set_resting(true);
+    host.automat.sonderspiele = 20'000;
+    host.machine.advance(Millis{61'000});
+    EXPECT_EQ(host.automat.ablauf.schritt(), 13);
+    EXPECT_EQ(host.automat.sonderspielzahl(), 9999) << "the display's timer goes on";
+}
+
+TEST(Text, NumbersReadBackAsTheyWereWritten) {
+    EXPECT_EQ(decimal_text(5711), "5711");
+    EXPECT_EQ(decimal_text(-0.1), "-0.1");
+    EXPECT_EQ(decimal_text(1e18), "1000000000000000000");
+    for (const double value : {1.0 / 3, -1.7e308, 5e-324, 4711.000001}) {
+        EXPECT_EQ(parse_decimal(decimal_text(value)), value);
+    }
+    for (const char* text : {"", " 1", "1 ", "1,5", "0x10", "nan", "inf", "1e999", "-", "1.2.3"}) {
+        EXPECT_EQ(parse_decimal(text), std::nullopt) << text;
+    }
+    for (const char* text : {"", "1.5", "2147483648", "7x"}) {
+        EXPECT_EQ(parse_integer(text), std::nullopt) << text;
+    }
+}
+
+TEST(Url, VariablesSurviveEncoding) {
+    const std::string nasty = "a&b=c d+e#?%/ä";
+    std::string address = "http://host/path";
+    add_url_variable(address, "x", nasty);
+    add_url_variable(address, "y", "");
+    EXPECT_EQ(url_variable(query_of(address + "#x=1"), "x"), nasty);
+    EXPECT_EQ(url_variable(query_of(address), "y"), "");
+    EXPECT_EQ(url_variable(query_of(address), "z"), std::nullopt);
+    EXPECT_EQ(url_variable("x=1+%zz%4", "x"), "1 %zz%4");
+}
+
+TEST(Url, AHostIsANameWithAPortAtMost) {
+    for (const char* host : {"example.org", "127.0.0.1:8080", "[::1]", "[::1]:80", "a-b"}) {
+        EXPECT_TRUE(is_host(host)) << host;
+    }
+    for (const char* host : {"", ":80", "a/b", "a?b", "a#", "me@a", "a\\b", "a b", "a:", "a:0",
+                             "a:65536", "a:80/", "a:1:2", "[]", "[a]/]", "a%2f"}) {
+        EXPECT_FALSE(is_host(host)) << host;
+    }
+}
+
+TEST(TextField, WrapsAtSpacesAndStaysInItsBox) {
+    const TextField field{.box = {0, 0, 5 * glyph_width, 4 * glyph_height},
+                          .text = "ab cdü\n€123456 7 lost"};
+    std::vector<Sprite> sprites;
+    field.draw(sprites);
+
+    std::u32string lines[4];
+    for (const Sprite& sprite : sprites) {
+        lines[sprite.y / glyph_height] += glyphs[sprite.image - Symbol{"schrift"}.image()];
+    }
+    EXPECT_EQ(lines[0], U"ab");
+    EXPECT_EQ(lines[1], U"cdü");
+    EXPECT_EQ(lines[2], U"\uFFFD1234");
+    EXPECT_EQ(lines[3], U"567");
+}
+
+TEST(Viewport, CentresOrStretchesThePicture) {
+    const auto parts = [](Rect r) { return std::tuple(r.x, r.y, r.width, r.height); };
+    EXPECT_EQ(parts(fit_picture(2000, 1700, false)), parts({400, 0, 1200, 1700}));
+    EXPECT_EQ(parts(fit_picture(300, 625, false)), parts({0, 100, 300, 425}));
+    EXPECT_EQ(parts(fit_picture(2000, 1700, true)), parts({0, 0, 2000, 1700}));
+    EXPECT_EQ(to_picture({400, 0, 1200, 1700}, 399, 1699), (Point{-1, 849}));
+}
+
+}  // namespace
+}  // namespace tirno
