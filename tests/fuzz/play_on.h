@@ -1,0 +1,33 @@
+// Plays a machine for a few hundred ticks on whatever game data it has been given.
+#pragma once
+
+#include <iterator>
+
+#include "assets/controls.h"
+#include "rig/headless.h"
+
+namespace tirno {
+
+// The ticks are too few to come by the rare phases, so each gets a visit: those are the steps that
+// reckon with the stored levels and counts.
+inline void play_on(Headless& host) {
+    if (host.tick(60) < 30) return;
+    host.tap(button_menu_area);
+    host.tap(btn_aut_area);
+
+    constexpr Rect buttons[] = {btn_rsk_links_area, btn_sto_area, btn_st_area, btn_tei_area};
+    for (int i = 0; i < 300; ++i) {
+        host.tick();
+        if (i % 7 == 0) host.tap(buttons[i % std::size(buttons)]);
+    }
+    host.machine.update_sprites();
+
+    for (const int step : {1351, 2410, 2552, 2897, 3045, 3047, 3123, 30}) {
+        host.automat.w1 = "190";
+        host.automat.w3 = "160";
+        host.automat.springen(step);
+        host.tick(6);
+    }
+}
+
+}  // namespace tirno

@@ -1,0 +1,18 @@
+// Any bytes as the store's record. What the machine then saves, it must be able to load.
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/play_on.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tirno::Headless host;
+    host.store.record.assign(data, data + size);
+    play_on(host);
+
+    tirno::Headless restarted;
+    restarted.store.record = host.store.record;
+    restarted.tick(2);
+    if (!restarted.store.damaged.empty()) std::abort();
+    return 0;
+}
