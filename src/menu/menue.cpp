@@ -30,9 +30,9 @@ void Schieber::einstellen(double prozent) {
     knopf_setzen(static_cast<int>(std::lround(x)), prozent);
 }
 
-void Schieber::verbinden(Layer& ebene, std::function<void(int)> onSliderMove) {
-    head_.on_press = [this](Point zeiger) { griff_ = zeiger.x - head_.area.x; };
-    head_.on_drag = [this, melden = std::move(onSliderMove)](Point zeiger) {
+void Schieber::verbinden(Layer& ebene, std::function<void(int)> melden) {
+    head_.on_press = [this](Point zeiger) { initDrag(zeiger); };
+    head_.on_drag = [this, melden = std::move(melden)](Point zeiger) {
         const int anfang = schiene_.place.x + head_area.x;
         const int x = std::clamp(zeiger.x - griff_ - anfang, 0, slider_travel);
         const int prozent = (x + weg_je_prozent / 2) / weg_je_prozent;
@@ -96,13 +96,15 @@ void Menuefenster::verbinden() {
     ebene_.controls = {&fenster_bg_, &rss_close_, &m_reset_, &m_exit_, &m_vollbild_};
 
     schieber_einstellen();
-    slider_.verbinden(ebene_, [this](int prozent) { automat_.vol = prozent; });
-    slider2_.verbinden(ebene_, [this](int prozent) { automat_.auszahlquote = prozent; });
+    slider_.verbinden(ebene_, [this](int prozent) { onSliderMove(prozent); });
+    slider2_.verbinden(ebene_, [this](int prozent) { onSliderMove2(prozent); });
 }
 
 void Menuefenster::rssClick_close() {
     position_ = fenster::schliesst;
     ebene_.controls = {&fenster_bg_};
+    slider_.terminateDrag();
+    slider2_.terminateDrag();
 }
 
 // The main loop carries the reset out, so a running game is played to its end first.

@@ -15,9 +15,12 @@ public:
     void aufstellen(Layer& ebene, std::string_view name, Point platz);
     void einstellen(double prozent);
     // A press alone changes nothing; each move of the knob reports its value.
-    void verbinden(Layer& ebene, std::function<void(int prozent)> onSliderMove);
+    void verbinden(Layer& ebene, std::function<void(int prozent)> melden);
+    // Lets go of the knob for good, even if a finger is still on it.
+    void terminateDrag() { head_.on_drag = nullptr; }
 
 private:
+    void initDrag(Point zeiger) { griff_ = zeiger.x - head_.area.x; }
     void knopf_setzen(int x, double prozent);
 
     DisplayObject schiene_;
@@ -45,6 +48,8 @@ private:
     void rssClick_reset();
     void rssClick_exit();
     void rssClick_vollbild();
+    void onSliderMove(int prozent) { automat_.vol = prozent; }
+    void onSliderMove2(int prozent) { automat_.auszahlquote = prozent; }
 
     Automat& automat_;
     int position_ = 1;

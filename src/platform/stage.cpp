@@ -1,7 +1,5 @@
 #include "platform/stage.h"
 
-#include <algorithm>
-
 namespace tirno {
 namespace {
 
@@ -43,18 +41,18 @@ void Stage::draw(std::vector<Sprite>& sprites) const {
 
 void Stage::press(int pointer, Point at) {
     release(pointer);
-    for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
-        const std::vector<Control*>& controls = (*layer)->controls;
-        const auto hit = std::find_if(controls.rbegin(), controls.rend(),
-                                      [at](const Control* c) { return c->area.contains(at); });
-        if (hit == controls.rend()) continue;
-
-        Control& control = **hit;
-        control.frame = control.symbol.frames() - 1;
-        holds_.push_back({pointer, *layer, &control});
-        if (control.on_press) control.on_press(at);
-        return;
+    Hold topmost{pointer, nullptr, nullptr};
+    for (const Layer* layer : layers_) {
+        for (Control* control : layer->controls) {
+            if (control->area.contains(at)) topmost = {pointer, layer, control};
+        }
     }
+    if (topmost.control == nullptr) return;
+
+    holds_.push_back(topmost);
+    Control& control = *topmost.control;
+    control.frame = control.symbol.frames() - 1;
+    if (control.on_press) control.on_press(at);
 }
 
 void Stage::move(int pointer, Point to) {

@@ -1,5 +1,6 @@
 // The winning symbols blink, as the code in `blinken` says, until the next game begins.
 
+#include <string>
 #include <string_view>
 
 #include "reels/reels.h"
@@ -7,41 +8,32 @@
 namespace tirno {
 namespace {
 
-// Which symbol blinks in each side reel's win rows, if any, and whether the middle does.
-struct Auswahl {
-    std::string_view links{};
-    std::string_view rechts{};
-    bool mitte = false;
+// One of the five places of the win line.
+struct Platz {
+    Walze Walzen::*walze;
+    int reihe;
+    std::string Zustand::*symbol;
 };
 
-// A crown win widens from the left reel to both side reels and then to the middle.
-Auswahl auswahl(const Zustand& z) {
+constexpr Platz walz_w1{&Walzen::links, 1, &Zustand::w1};
+constexpr Platz walz_w2{&Walzen::links, 2, &Zustand::w2};
+constexpr Platz walz_w3{&Walzen::rechts, 1, &Zustand::w3};
+constexpr Platz walz_w4{&Walzen::rechts, 2, &Zustand::w4};
+constexpr Platz walz_w5{&Walzen::mitte, 1, &Zustand::w5};
+
+// A crown win's blink widens from the left reel to both side reels and then to the middle. Any
+// other code is the middle alone, or the symbol of a line.
+bool blinkt(const Zustand& z, const Platz& platz) {
     const std::string_view code = z.blinken;
-    if (code == "1") return {.mitte = true};
-    if (code == "krone_L") return {.links = krone};
-    if (code == "krone_R") return {.links = krone, .rechts = krone};
-    if (code == "krone_M") return {.links = krone, .rechts = krone, .mitte = true};
-    if (code == krone || code == "7") return {};
-    return {.links = code, .rechts = code, .mitte = z.w5 == code || z.w5 == krone};
-}
+    const std::string_view symbol = z.*platz.symbol;
+    const bool mitte = platz.walze == &Walzen::mitte;
 
-void aufleuchten(const Zustand& z, Walzen& walzen) {
-    const auto walz = [](Walze& walze, int reihe, std::string_view symbol, std::string_view wahl) {
-        if (!wahl.empty() && symbol == wahl) walze.leuchten(reihe, true);
-    };
-    const Auswahl wahl = auswahl(z);
-    walz(walzen.links, 1, z.w1, wahl.links);
-    walz(walzen.links, 2, z.w2, wahl.links);
-    walz(walzen.rechts, 1, z.w3, wahl.rechts);
-    walz(walzen.rechts, 2, z.w4, wahl.rechts);
-    if (wahl.mitte) walzen.mitte.leuchten(1, true);
-}
-
-void erloeschen(Walzen& walzen) {
-    for (Walze* walze : {&walzen.links, &walzen.mitte, &walzen.rechts}) {
-        walze->leuchten(1, false);
-        walze->leuchten(2, false);
-    }
+    if (code == krone || code == "7") return false;
+    if (code == "krone_L") return symbol == krone && platz.walze == &Walzen::links;
+    if (code == "krone_R") return symbol == krone && !mitte;
+    if (code == "krone_M") return symbol == krone || mitte;
+    if (code == "1") return mitte;
+    return symbol == code || (mitte && symbol == krone);
 }
 
 }  // namespace
@@ -49,8 +41,11 @@ void erloeschen(Walzen& walzen) {
 Anzeigeklasse gewinn_blinken_20(Walzen& walzen) {
     const auto blinken = [&walzen](Automat& a, int position) {
         if (a.blinken.empty()) return;
-        if (position == 3) aufleuchten(a, walzen);
-        if (position == 5) erloeschen(walzen);
+        for (const Platz& platz : {walz_w1, walz_w2, walz_w3, walz_w4, walz_w5}) {
+            Walze& walze = walzen.*platz.walze;
+            if (position == 3 && blinkt(a, platz)) walze.leuchten(platz.reihe, true);
+            if (position == 5) walze.leuchten(platz.reihe, false);
+        }
     };
     return {.letzte_position = 7, .aktion = blinken, .schleife_ab = 3};
 }

@@ -45,14 +45,15 @@ std::optional<Zustand> geladen(Zustand z, const Zeilen& zeilen) {
 }  // namespace
 
 void lokal_laden(Automat& a) {
-    const std::string satz = a.ports.store->read();
+    Store& my_local = *a.ports.store;
+    const std::string satz = my_local.read();
     const Zeilen zeilen = zeilen_von(satz);
     if (!zeilen.contains("coins")) return;
 
     if (const std::optional<Zustand> zustand = geladen(a, zeilen)) {
         static_cast<Zustand&>(a) = *zustand;
     } else {
-        a.ports.store->keep_damaged();
+        my_local.keep_damaged();
     }
 }
 

@@ -99,10 +99,10 @@ void Server::anfragen(Automat& a) {
     if (!a.kundenid) a.kundenid = "7777";
     if (a.link.empty()) return handleLoadError(a);
 
-    std::string adresse = a.link;
-    add_url_variable(adresse, "kundenid", *a.kundenid);
-    add_url_variable(adresse, "domain", a.domain);
-    a.ports.http->get(adresse, [this, &a](std::optional<std::string_view> antwort) {
+    std::string scriptRequest = a.link;
+    add_url_variable(scriptRequest, "kundenid", *a.kundenid);
+    add_url_variable(scriptRequest, "domain", a.domain);
+    a.ports.http->get(scriptRequest, [this, &a](std::optional<std::string_view> antwort) {
         // A late reply would overwrite the running game with old data, and a late error halt it.
         if (geladen_ || a.ablauf.angehalten()) return;
         if (antwort) {

@@ -60,8 +60,9 @@ TEST(Menu, AKnobFollowsItsPointerUntilTheReleaseAnywhere) {
 
     // A finger may still be down when another one closes the window.
     game.machine.pointer_down(1, menu_window_area.corner() + rss_close_area.corner());
-    game.tick(6);
     game.machine.pointer_move(0, Menu::knob(slider2_place, 100));
+    game.tick(6);
+    game.machine.pointer_move(0, Menu::knob(slider2_place, 150));
     EXPECT_EQ(game.a.auszahlquote, 0);
 }
 
