@@ -1,0 +1,21 @@
+// What must hold before a sound is handed to the hosts. Each check throws with the sound's name.
+#pragma once
+
+#include <vector>
+
+#include "dsp.h"
+#include "score.h"
+
+namespace tirno::sounds {
+
+// The one score of a sound, with every part as long as the score says.
+const Score& checked_score(const std::vector<Score>& scores, Sound sound);
+
+// The sound starts and ends at silence and does not clip at the highest volume.
+void check_signal(Sound sound, const Signal& signal);
+
+// Coins at every tick do not clip, even over the tunes that go with money. The signals are in the
+// order of the sound library.
+void check_coins(const std::vector<Signal>& signals);
+
+}  // namespace tirno::sounds

@@ -1,0 +1,65 @@
+// The sounds of every game: reels, coins and the machine's two small signals.
+#include "score.h"
+
+namespace tirno::sounds {
+namespace {
+
+// The parts stand in columns, like the staves of a score.
+// clang-format off
+
+// Left alone, the reels stop after 24, 44 and 56 ticks. The stop button can have them all standing
+// after 36, and by then only a murmur is left.
+Score walzen_start() {
+    return {s_walzen_start, 56, loudness::background, {
+        melody(relay, -1, "G5:56"),
+        melody(reel,   0, "G3:26 -:30"),
+        melody(reel,  -1, "E3:46 -:10"),
+        melody(reel,  -1, "C3:56"),
+    }};
+}
+
+// The middle reel's second chance, which lasts 23 ticks at most.
+Score walzen_neustart_sonder() {
+    return {s_walzen_neustart_sonder, 23, loudness::signal, {
+        melody(relay, -5, "G5:23"),
+        melody(reel,  -3, "C3:23"),
+        melody(bell,   0, "G5:2 B5 D6 G6:17"),
+        held_chords("G7:16 -:7"),
+    }};
+}
+
+Score walzen_stop() {
+    return {s_walzen_stop, 4, loudness::background + 1, {melody(latch, 0, "C3:4")}};
+}
+
+// One coin is quiet, because they come by the dozen.
+Score snd_coins() {
+    return {s_snd_coins, 1, loudness::background - 4.5, {melody(coin, 0, "E7:1")}};
+}
+
+// A door chime, while the coins of the refilled bank run in.
+Score spielpause_warnung() {
+    return {s_spielpause_warnung, 20, loudness::signal, {
+        melody(bell,  0, "A5:4 F5:6 A5:4 F5:6"),
+        melody(keys, -3, "F4:4 D4:6 F4:4 D4:6"),
+    }};
+}
+
+// One note for each of the lamp's five blinks.
+Score bonus_1punkt() {
+    return {s_bonus_1punkt, 12, loudness::signal - 1, {
+        melody(bell,     0, "G5:2 A5 C6 D6 E6:4"),
+        melody(marimba, -6, "C5:4 E5 G5"),
+    }};
+}
+
+// clang-format on
+
+}  // namespace
+
+std::vector<Score> machine_scores() {
+    return {walzen_start(), walzen_neustart_sonder(), walzen_stop(),
+            snd_coins(),    spielpause_warnung(),     bonus_1punkt()};
+}
+
+}  // namespace tirno::sounds
