@@ -13,7 +13,7 @@ namespace tirno::sounds {
 namespace {
 
 // On LAME's scale, from 0 (largest) to 9 (smallest).
-constexpr float mp3_quality = 5;
+constexpr float mp3_quality = 5.5;
 
 void put(Bytes& bytes, std::string_view text) {
     for (const char letter : text) bytes.push_back(letter);

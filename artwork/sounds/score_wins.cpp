@@ -24,7 +24,7 @@ Score sonderspiele_win_2_euro() {
 Score win_sonderspiele_2s() {
     const auto* chords = "-:1 C:16 F G C:14";
     return {s_win_sonderspiele_2s, 63, loudness::fanfare, {
-        melody(brass,    0, "G4:1 | C5:4 C5:2 C5 E5:4 G5 | A5:6 F5:2 A5:4 C6 |"
+        melody(brass,    0, "G4:1 | C5:4 C5:2 C5 E5:4 G5 | A5:6 F5:2 A5:4 C6 | "
                             "B5:4 G5:2 A5 B5:4 D6 | C6:14"),
         figure(marimba, -7, chords, "F4", "8:2 5 10 5"),
         figure(keys,    -6, chords, "G3", "-:4 *:3 -:1"),
@@ -39,8 +39,8 @@ Score win_sonderspiele_2s() {
 Score win_warten_ultra_start() {
     const auto* chords = "-:1 C:16 Am Dm G7 | C Am F D7 | G7:15";
     return {s_win_warten_ultra_start, 144, loudness::tune, {
-        melody(lead,   0, "-:1 E5:4 G5 E5:2 D5 C5:4 | E5 A5 E5:8 | F5:4 A5 F5:2 E5 D5:4 |"
-                          "G5:6 F5:2 D5:8 | E5:4 G5 E5:2 D5 C5:4 | E5 A5 C6:8 |"
+        melody(lead,   0, "-:1 E5:4 G5 E5:2 D5 C5:4 | E5 A5 E5:8 | F5:4 A5 F5:2 E5 D5:4 | "
+                          "G5:6 F5:2 D5:8 | E5:4 G5 E5:2 D5 C5:4 | E5 A5 C6:8 | "
                           "A5:4 C6 A5:2 G5 F5:4 | F#5 A5 D6 C6 | B5 G5 A5 B5:3"),
         melody(bell,  -8, "-:27 A5:2 C6 E6 | -:26 G5:2 B5 D6 | -:26 A5:2 C6 E6 | -:47"),
         figure(keys,  -6, chords, "G3", "-:4 *:2 -"),
@@ -62,7 +62,7 @@ Score win_warten_ultra_stop() {
 // Three calls, each higher than the last, as the crowns begin to blink at ticks 0, 22 and 43.
 Score win_3_kronen() {
     const auto* chords = "C:6 C:16 | F:6 F:15 | G:6 G:8 C:14";
-    const auto* call = "G4:2 G4 G4 C5:6 G4:2 E5:8 | A4:2 A4 A4 F5:6 C5:2 A5:7 |"
+    const auto* call = "G4:2 G4 G4 C5:6 G4:2 E5:8 | A4:2 A4 A4 F5:6 C5:2 A5:7 | "
                        "B4:2 D5 G5 B5:4 A5:2 B5 C6:14";
     return {s_win_3_kronen, 71, loudness::fanfare, {
         melody(brass,    0, call),
@@ -114,12 +114,12 @@ Score triumph(Sound sound, std::string_view tune, std::string_view chords) {
 // last two bars climb to the triumph that follows.
 Score win_50u_start() {
     const auto* chords = "-:1 C:16 G7:8 | C:16 F C G | C F G7 C | Am Em F C | Dm Am D7 G | Ab Bb";
-    const auto* march = "-:1 C5:2 C5 C5:4 E5:2 E5 E5:4 | G5 F5:2 D5 |"
-                        "E5:6 G5:2 C6:4 G5 | A5:6 G5:2 F5:4 A5 | G5 E5 C5 E5 | D5:12 G4:4 |"
-                        "E5:6 G5:2 C6:4 G5 | A5:6 B5:2 C6:4 A5 | G5 B5 D6 B5 | C6:12 -:4 |"
+    const auto* march = "-:1 C5:2 C5 C5:4 E5:2 E5 E5:4 | G5 F5:2 D5 | "
+                        "E5:6 G5:2 C6:4 G5 | A5:6 G5:2 F5:4 A5 | G5 E5 C5 E5 | D5:12 G4:4 | "
+                        "E5:6 G5:2 C6:4 G5 | A5:6 B5:2 C6:4 A5 | G5 B5 D6 B5 | C6:12 -:4 | "
                         "-:128 | Ab5:4 Ab5:2 Ab5 C6:8 | Bb5:4 Bb5:2 Bb5 D6:8";
-    const auto* middle = "-:153 C6:4 B5:2 A5 E5:8 | B5:4 A5:2 G5 E5:8 | A5:4 G5:2 F5 C5:4 F5 |"
-                         "E5 G5 C6:8 | D6:4 C6:2 A5 F5:8 | C6:4 B5:2 A5 E5:8 | F#5:4 A5 D6 C6 |"
+    const auto* middle = "-:153 C6:4 B5:2 A5 E5:8 | B5:4 A5:2 G5 E5:8 | A5:4 G5:2 F5 C5:4 F5 | "
+                         "E5 G5 C6:8 | D6:4 C6:2 A5 F5:8 | C6:4 B5:2 A5 E5:8 | F#5:4 A5 D6 C6 | "
                          "B5:8 G5 | -:32";
     return {s_win_50u_start, 313, loudness::triumph, {
         melody(brass,    0, march),
