@@ -61,7 +61,7 @@ Signal reel(const Tone& tone) {
         const double wobble = std::sin(2 * std::numbers::pi * turns_per_second * time);
         const double hum = motor.next(tone.hertz * speed(time) * (1 + 0.006 * wobble), 450);
         const double rush = air_top.low_pass(air.band_pass(tone.noise.next()));
-        return 0.14 * hum + 1.5 * rush * speed(time) * (1 + 0.3 * wobble);
+        return 0.16 * hum + 0.7 * rush * speed(time) * (1 + 0.3 * wobble);
     });
     add(drum, notches(tone, 6 * turns_per_second), 0.35);
     const Signal envelope = record(tone.seconds, [&](double time) {
