@@ -1,0 +1,131 @@
+// Pixman does the blending, straight into the canvas.
+#include "desktop/compositor.h"
+
+#include <algorithm>
+
+#include "desktop/scaling.h"
+
+namespace tirno::desktop {
+namespace {
+
+// The stamps may cover the viewport this many times: enough for the front and a game's lamps.
+constexpr std::size_t stamp_budget = 4;
+
+Rect overlap(Rect a, Rect b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::min(a.x + a.width, b.x + b.width) - x,
+            std::min(a.y + a.height, b.y + b.height) - y};
+}
+
+bool empty(Rect area) {
+    return area.width <= 0 || area.height <= 0;
+}
+
+Rect around(Rect a, Rect b) {
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
+            std::max(a.y + a.height, b.y + b.height) - y};
+}
+
+// Areas that overlap become one, so that no pixel is blended twice.
+void add_area(std::vector<Rect>& areas, Rect area) {
+    if (empty(area)) return;
+    const auto meets = [&area](Rect other) { return !empty(overlap(area, other)); };
+    for (auto met = std::ranges::find_if(areas, meets); met != areas.end();
+         met = std::ranges::find_if(areas, meets)) {
+        area = around(area, *met);
+        areas.erase(met);
+    }
+    areas.push_back(area);
+}
+
+// The mask that fades a sprite; an opaque one needs none.
+PixmanImage veil(int opacity) {
+    if (opacity == opaque) return nullptr;
+    const pixman_color_t colour{0, 0, 0, static_cast<std::uint16_t>(opacity * 0x101)};
+    return PixmanImage(pixman_image_create_solid_fill(&colour));
+}
+
+}  // namespace
+
+PixmanImage view_of(Bitmap& bitmap) {
+    auto* words = reinterpret_cast<std::uint32_t*>(bitmap.pixels.data());
+    return PixmanImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, bitmap.width, bitmap.height, words,
+                                                bitmap.width * sizeof(Pixel)));
+}
+
+Compositor::Compositor(const Atlas& atlas, PixmanImage canvas, Rect viewport)
+    : atlas_(atlas), canvas_(std::move(canvas)), viewport_(viewport) {
+    blacken({0, 0, pixman_image_get_width(canvas_.get()), pixman_image_get_height(canvas_.get())});
+}
+
+std::vector<Rect> Compositor::paint(std::span<const Sprite> sprites) {
+    std::vector<Rect> areas = changed_areas(sprites);
+    if (areas.empty()) return areas;
+
+    for (const Rect area : areas) blacken(area);
+    for (const Sprite& sprite : sprites) draw(sprite, areas);
+    painted_.assign(sprites.begin(), sprites.end());
+    limit_stamps();
+    return areas;
+}
+
+// The sprites that both lists hold in the same order change nothing; every other one does.
+std::vector<Rect> Compositor::changed_areas(std::span<const Sprite> sprites) const {
+    std::vector<Rect> areas;
+    const auto mark = [&](const Sprite& sprite) {
+        add_area(areas, overlap(footprint(atlas_, sprite, viewport_), viewport_));
+    };
+    auto unmatched = painted_.begin();
+    for (const Sprite& sprite : sprites) {
+        const auto match = std::find(unmatched, painted_.end(), sprite);
+        if (match == painted_.end()) {
+            mark(sprite);
+        } else {
+            std::for_each(unmatched, match, mark);
+            unmatched = match + 1;
+        }
+    }
+    std::for_each(unmatched, painted_.end(), mark);
+    return areas;
+}
+
+void Compositor::blacken(Rect area) {
+    constexpr pixman_color_t black{0, 0, 0, 0xffff};
+    const pixman_box32_t box{area.x, area.y, area.x + area.width, area.y + area.height};
+    pixman_image_fill_boxes(PIXMAN_OP_SRC, canvas_.get(), &black, 1, &box);
+}
+
+void Compositor::draw(const Sprite& sprite, std::span<const Rect> areas) {
+    const Rect whole = footprint(atlas_, sprite, viewport_);
+    for (const Rect area : areas) {
+        const Rect part = overlap(whole, area);
+        if (empty(part)) continue;
+        pixman_image_composite32(PIXMAN_OP_OVER, stamp_of(sprite).image.get(),
+                                 veil(sprite.opacity).get(), canvas_.get(), part.x - whole.x,
+                                 part.y - whole.y, 0, 0, part.x, part.y, part.width, part.height);
+    }
+}
+
+const Compositor::Stamp& Compositor::stamp_of(const Sprite& sprite) {
+    auto found = stamps_.find(key_of(sprite));
+    if (found == stamps_.end()) {
+        found = stamps_.emplace(key_of(sprite), Stamp{scaled(atlas_, sprite, viewport_)}).first;
+        stamp_pixels_ += found->second.bitmap.pixels.size();
+    }
+    return found->second;
+}
+
+// Over budget, only the stamps that are on show are kept.
+void Compositor::limit_stamps() {
+    if (stamp_pixels_ <= stamp_budget * viewport_.width * viewport_.height) return;
+    std::map<Key, Stamp> kept;
+    for (const Sprite& sprite : painted_) kept.insert(stamps_.extract(key_of(sprite)));
+    stamps_ = std::move(kept);
+    stamp_pixels_ = 0;
+    for (const auto& [key, stamp] : stamps_) stamp_pixels_ += stamp.bitmap.pixels.size();
+}
+
+}  // namespace tirno::desktop

@@ -1,0 +1,80 @@
+// The desktop app: the machine with a window, a loudspeaker and a file, asleep between its ticks.
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <random>
+
+#include "desktop/atlas.h"
+#include "desktop/file_store.h"
+#include "desktop/loudspeaker.h"
+#include "desktop/pointers.h"
+#include "desktop/report.h"
+#include "desktop/window.h"
+#include "machine/machine.h"
+#include "platform/seeded_random.h"
+
+namespace tirno::desktop {
+namespace {
+
+Millis since_launch() {
+    static const auto launch = std::chrono::steady_clock::now();
+    return std::chrono::floor<Millis>(std::chrono::steady_clock::now() - launch);
+}
+
+std::filesystem::path artwork_folder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "artwork/baked";
+}
+
+std::uint64_t fresh_seed() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+void play(Machine& machine, Window& window, Loudspeaker& speaker) {
+    Pointers pointers(machine);
+    while (!window.closed()) {
+        machine.advance(since_launch());
+        machine.update_sprites();
+        window.show(machine.sprites());
+        speaker.rest_if_silent();
+
+        // All waiting events come before the next picture, so a resize is drawn at its last size.
+        const Millis sleep = std::max(machine.next_due() - since_launch(), Millis{0});
+        SDL_Event event;
+        for (int got = SDL_WaitEventTimeout(&event, sleep.count()); got != 0 && !window.closed();
+             got = SDL_PollEvent(&event)) {
+            window.handle(event);
+            pointers.handle(event, window.layout());
+        }
+    }
+}
+
+void run() {
+    // The clock starts now, so the ticks that build the front are due once the pictures are in.
+    since_launch();
+    FileStore store(data_folder());
+    auto atlas = std::async(std::launch::async, load_atlas, artwork_folder());
+    const Display display;
+    Loudspeaker speaker(artwork_folder() / "sounds");
+    Window window(atlas.get());
+    SeededRandom random(fresh_seed());
+    Machine machine({random, speaker, window, &store});
+    play(machine, window, speaker);
+}
+
+}  // namespace
+}  // namespace tirno::desktop
+
+int main() {
+    try {
+        tirno::desktop::run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        tirno::desktop::report(error.what());
+        return EXIT_FAILURE;
+    }
+}

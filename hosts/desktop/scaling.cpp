@@ -1,0 +1,111 @@
+// A screen pixel is the mean of the baked pixels under a box. The box is as large as the screen
+// pixel, but never smaller than a baked one: that averages areas when shrinking, and interpolates
+// linearly when enlarging.
+#include "desktop/scaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tirno::desktop {
+namespace {
+
+// The weights under one box add up to this exactly, so what is opaque stays opaque.
+constexpr int whole = 256;
+
+// One direction of an image. Baked and screen pixels both count from the picture's edge.
+struct Axis {
+    int start;    // the image's first baked pixel
+    int length;   // in baked pixels
+    double step;  // baked pixels to one screen pixel
+
+    double box() const { return std::max(step, 1.0); }
+    double box_start(int pixel) const { return (pixel + 0.5) * step - box() / 2 - start; }
+
+    // The screen pixels whose boxes reach the image.
+    int first() const { return std::floor((start - box() / 2) / step + 0.5); }
+    int end() const { return std::ceil((start + length + box() / 2) / step - 0.5); }
+};
+
+std::array<Axis, 2> axes(const Atlas& atlas, const Sprite& sprite, Rect viewport) {
+    const auto& [page, area, offset] = atlas.images[sprite.image];
+    const double scale = atlas.scale;
+    return {{
+        {sprite.x * atlas.scale + offset.x, area.width, scale * picture_width / viewport.width},
+        {sprite.y * atlas.scale + offset.y, area.height, scale * picture_height / viewport.height},
+    }};
+}
+
+// For each screen pixel of an axis, the weights of `taps` neighbouring pixels of the image.
+struct Filter {
+    explicit Filter(const Axis& axis)
+        : taps(std::min(static_cast<int>(std::ceil(axis.box())) + 1, axis.length)) {
+        for (int pixel = axis.first(); pixel < axis.end(); ++pixel) {
+            const double from = axis.box_start(pixel);
+            const auto weight_before = [&](int edge) {
+                return std::lround(whole * std::clamp((edge - from) / axis.box(), 0.0, 1.0));
+            };
+            const int first = std::clamp<int>(std::floor(from), 0, axis.length - taps);
+            firsts.push_back(first);
+            for (int i = first; i < first + taps; ++i) {
+                weights.push_back(weight_before(i + 1) - weight_before(i));
+            }
+        }
+    }
+
+    int taps;
+    std::vector<int> firsts;
+    std::vector<std::uint16_t> weights;
+};
+
+// A row of the image that has been filtered downward, and not yet across.
+using Sums = std::vector<std::array<std::uint16_t, 4>>;
+
+void add_row(const Pixel* row, std::uint16_t weight, Sums& sums) {
+    if (weight == 0) return;
+    for (auto& sum : sums) {
+        const Pixel pixel = *row++;
+        for (int c = 0; c <= alpha; ++c) sum[c] += pixel[c] * weight;
+    }
+}
+
+void filter_across(const Sums& sums, const Filter& filter, Pixel* out) {
+    const std::uint16_t* weight = filter.weights.data();
+    for (const int first : filter.firsts) {
+        std::array<std::uint32_t, 4> sum{};
+        for (int i = first; i < first + filter.taps; ++i, ++weight) {
+            for (int c = 0; c <= alpha; ++c) sum[c] += sums[i][c] * *weight;
+        }
+        Pixel pixel;
+        for (int c = 0; c <= alpha; ++c) pixel[c] = (sum[c] + whole * whole / 2) / (whole * whole);
+        *out++ = pixel;
+    }
+}
+
+}  // namespace
+
+Rect footprint(const Atlas& atlas, const Sprite& sprite, Rect viewport) {
+    const auto [x, y] = axes(atlas, sprite, viewport);
+    const Rect area{x.first(), y.first(), x.end() - x.first(), y.end() - y.first()};
+    return area.moved(viewport.corner());
+}
+
+Bitmap scaled(const Atlas& atlas, const Sprite& sprite, Rect viewport) {
+    const auto& [page, area, offset] = atlas.images[sprite.image];
+    const auto [horizontal, vertical] = axes(atlas, sprite, viewport);
+    const Filter across(horizontal);
+    const Filter down(vertical);
+
+    Bitmap result(std::ssize(across.firsts), std::ssize(down.firsts));
+    Sums sums;
+    for (int y = 0; y < result.height; ++y) {
+        sums.assign(area.width, {});
+        for (int tap = 0; tap < down.taps; ++tap) {
+            const Pixel* row = atlas.pages[page].row(area.y + down.firsts[y] + tap) + area.x;
+            add_row(row, down.weights[y * down.taps + tap], sums);
+        }
+        filter_across(sums, across, result.row(y));
+    }
+    return result;
+}
+
+}  // namespace tirno::desktop

@@ -1,0 +1,133 @@
+// The picture is composed in the window's own surface; no renderer stands in between.
+#include "desktop/window.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "assets/symbols.h"
+#include "platform/viewport.h"
+
+namespace tirno::desktop {
+namespace {
+
+constexpr Symbol icon_symbol{"w_krone"};
+
+constexpr std::pair<const char*, const char*> hints[] = {
+    {SDL_HINT_APP_NAME, "tirno"},
+    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
+    {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
+    {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
+};
+
+constexpr std::pair<Uint32, pixman_format_code_t> pixel_formats[] = {
+    {SDL_PIXELFORMAT_XRGB8888, PIXMAN_x8r8g8b8},       {SDL_PIXELFORMAT_ARGB8888, PIXMAN_a8r8g8b8},
+    {SDL_PIXELFORMAT_XBGR8888, PIXMAN_x8b8g8r8},       {SDL_PIXELFORMAT_ABGR8888, PIXMAN_a8b8g8r8},
+    {SDL_PIXELFORMAT_ARGB2101010, PIXMAN_a2r10g10b10}, {SDL_PIXELFORMAT_RGB565, PIXMAN_r5g6b5},
+};
+
+void require(bool done, const std::string& trouble) {
+    if (!done) throw std::runtime_error(trouble + ": " + SDL_GetError());
+}
+
+// As large as fits the screen with room for a title bar, but no larger than the baked pictures.
+SDL_Window* create_window(int scale) {
+    SDL_Rect screen{0, 0, picture_width, picture_height};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const Rect size =
+        fit_picture(screen.w, std::min(screen.h * 9 / 10, scale * picture_height), false);
+    return SDL_CreateWindow("tirno", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height,
+                            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// An icon is square, and in straight alpha.
+void set_icon(SDL_Window* window, const Atlas& atlas) {
+    const auto& [page, area, offset] = atlas.images[icon_symbol.image()];
+    const int side = std::max(area.width, area.height);
+    Bitmap icon(side, side);
+    for (int y = 0; y < area.height; ++y) {
+        std::copy_n(atlas.pages[page].row(area.y + y) + area.x, area.width,
+                    icon.row((side - area.height) / 2 + y) + (side - area.width) / 2);
+    }
+    for (Pixel& pixel : icon.pixels) {
+        for (int c = 0; c < alpha; ++c) pixel[c] = pixel[c] * 255 / std::max<int>(pixel[alpha], 1);
+    }
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), side, side, 32, side * sizeof(Pixel), SDL_PIXELFORMAT_BGRA32));
+    SDL_SetWindowIcon(window, surface.get());
+}
+
+PixmanImage canvas_of(const SDL_Surface& surface) {
+    for (const auto& [format, code] : pixel_formats) {
+        if (format != surface.format->format) continue;
+        auto* words = static_cast<std::uint32_t*>(surface.pixels);
+        return PixmanImage(
+            pixman_image_create_bits(code, surface.w, surface.h, words, surface.pitch));
+    }
+    throw std::runtime_error(std::string("cannot draw on a display of the format ") +
+                             SDL_GetPixelFormatName(surface.format->format));
+}
+
+}  // namespace
+
+Display::Display() {
+    for (const auto& [name, value] : hints) SDL_SetHint(name, value);
+    require(SDL_Init(SDL_INIT_VIDEO) == 0, "no display");
+
+    // Left to choose, SDL falls back on a driver that shows nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool blind = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    if (blind && (asked_for == nullptr || *asked_for == '\0')) {
+        SDL_Quit();
+        throw std::runtime_error("no display: neither X11 nor Wayland can be reached");
+    }
+    // X11 takes changed areas through shared memory, without waking OpenGL and the graphics card.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Window::Window(Atlas atlas) : atlas_(std::move(atlas)), window_(create_window(atlas_.scale)) {
+    require(window_ != nullptr, "cannot open a window");
+    set_icon(window_.get(), atlas_);
+}
+
+void Window::set_stretched(bool stretched) {
+    stretched_ = stretched;
+    compositor_.reset();
+    SDL_SetWindowFullscreen(window_.get(), stretched ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quit();
+    if (event.type != SDL_WINDOWEVENT) return;
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) compositor_.reset();
+    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+}
+
+void Window::show(std::span<const Sprite> sprites) {
+    if (sprites.empty()) return;
+    if (!std::exchange(opened_, true)) SDL_ShowWindow(window_.get());
+    if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (!compositor_) lay_out();
+
+    std::vector<SDL_Rect> areas;
+    for (const auto [x, y, width, height] : compositor_->paint(sprites)) {
+        areas.push_back({x, y, width, height});
+    }
+    if (std::exchange(exposed_, false)) areas = {{0, 0, layout_.pixels.x, layout_.pixels.y}};
+    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), areas.size());
+}
+
+void Window::lay_out() {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    require(surface != nullptr, "cannot draw in the window");
+    SDL_GetWindowSize(window_.get(), &layout_.points.x, &layout_.points.y);
+    layout_.pixels = {surface->w, surface->h};
+    layout_.viewport = fit_picture(surface->w, surface->h, stretched_);
+    compositor_.emplace(atlas_, canvas_of(*surface), layout_.viewport);
+    exposed_ = true;
+}
+
+}  // namespace tirno::desktop

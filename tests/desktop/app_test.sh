@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Plays the real app of the build folder given as a player would, and then under bad conditions.
+set -euo pipefail
+build=$(realpath "$1")
+source "$(dirname "$0")/drive.sh"
+cd /
+
+stored() { grep -qsx "$1" "$store"; }
+picture() { import -silent -window "$window" -depth 8 rgb:- | cksum; }
+picture_differs_from() { [[ $(picture) != "$1" ]]; }
+# What is not black has the window's new height, and a wide margin to its left.
+centred() { [[ $(import -silent -window "$window" -format %@ info:) == 4??x6??+2??+* ]]; }
+sound_came_out() { (($(tr -d '\0' <"$work/sound" | wc -c) > 10000)); }
+
+said_only() {
+    [[ $(wc -l <"$work/app.log") == 1 ]] && grep -q "$1" "$work/app.log" ||
+        fail "expected one line with: $1"
+}
+
+refuses() {
+    launch "${@:2}"
+    await ended
+    wait "$app" && fail "expected a failure with: $1"
+    (($? == 1)) && grep -q "^tirno: $1" "$work/app.log" || fail "expected status 1 and: $1"
+}
+
+# The menu takes no taps while it opens, so these two are repeated until they have worked.
+volume_dragged() {
+    point_at volume_30
+    xdotool mousedown 1
+    point_at volume_100
+    xdotool mousemove_relative 20 0 mouseup 1
+    stored vol=100
+}
+left_by_the_menu() {
+    ended && return
+    xdotool click 1
+    false
+}
+
+plays_and_keeps_its_game_data() {
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound start_app
+    await stored spiele=0
+    xdotool windowmove "$window" 0 0 windowsize --sync "$window" 900 640
+    await centred
+
+    click autostart
+    await sound_came_out
+    await picture_differs_from "$(picture)"
+    click autostart
+    await stored 'spiele=[1-9][0-9]*'
+
+    click menu
+    await volume_dragged
+    point_at exit
+    await left_by_the_menu
+    await_clean_end
+
+    # The new run shows what it has loaded when it finds its file gone, and saves again.
+    local saved
+    saved=$(grep -E '^(spiele|vol)=' "$store")
+    start_app
+    rm "$store"
+    await stored 'vol=.*'
+    [[ $(grep -E '^(spiele|vol)=' "$store") == "$saved" ]] || fail "the game data were not found"
+    stop_app
+    [[ ! -s $work/app.log ]] || fail "a good run says nothing"
+}
+
+keeps_a_damaged_store() {
+    echo earlier >"$store.damaged"
+    echo garbage >"$store"
+    start_app
+    await stored spiele=0
+    stop_app
+    said_only damaged
+    [[ $(cat "$store.damaged" "$store.damaged.2") == $'earlier\ngarbage' ]] || fail "a record is lost"
+}
+
+# With no credit the machine rattles coins in at once. This run also has no data folder set.
+plays_without_an_audio_device() {
+    local usual_store=$store store=$work/.local/share/tirno/tirno
+    mkdir -p "${store%/*}"
+    sed 's/^muenzspeicher=.*/muenzspeicher=4711/' "$usual_store" >"$store"
+    HOME=$work XDG_DATA_HOME='' SDL_AUDIODRIVER=alsa AUDIODEV=absent start_app
+    await stored 'muenzspeicher=4[89]..'
+    stop_app
+    said_only 'no audio device'
+}
+
+refuses_to_start_without_what_it_needs() {
+    refuses 'no display' env -u DISPLAY "$build/tirno"
+
+    mkdir -p "$work/copy/artwork"
+    cp "$build/tirno" "$work/copy"
+    for file in pictures.txt pictures-0.png sounds/win.wav; do
+        cp -rsf "$build/artwork/baked" "$work/copy/artwork"
+        rm "$work/copy/artwork/baked/$file"
+        refuses "artwork missing.*$file" "$work/copy/tirno"
+    done
+
+    # Root may read any file, but nobody can read a folder as one.
+    rm "$store"
+    mkdir "$store"
+    refuses 'cannot read' "$build/tirno"
+    rmdir "$store"
+}
+
+start_display 1280 800
+for check in plays_and_keeps_its_game_data keeps_a_damaged_store plays_without_an_audio_device \
+    refuses_to_start_without_what_it_needs; do
+    echo "$check"
+    "$check"
+done

@@ -1,0 +1,160 @@
+// The store on a real disk, with the linker routing its file operations through this file.
+
+#include "desktop/file_store.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace {
+
+// Hears of each operation before it is done, and says whether it is to fail.
+std::function<bool(std::string_view)> fails;
+
+bool failing(std::string_view operation) {
+    if (!fails || !fails(operation)) return false;
+    errno = EIO;
+    return true;
+}
+
+}  // namespace
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the linker dictates these names.
+extern "C" {
+int __real_open(const char*, int, mode_t);
+ssize_t __real_write(int, const void*, size_t);
+int __real_fsync(int);
+int __real_close(int);
+int __real_rename(const char*, const char*);
+
+int __wrap_open(const char* path, int flags, mode_t mode) {
+    return failing("open") ? -1 : __real_open(path, flags, mode);
+}
+// Every write is a short one.
+ssize_t __wrap_write(int file, const void* bytes, size_t size) {
+    return failing("write") ? -1 : __real_write(file, bytes, std::min<size_t>(size, 6));
+}
+int __wrap_fsync(int file) {
+    return failing("fsync") ? -1 : __real_fsync(file);
+}
+int __wrap_close(int file) {
+    const int result = __real_close(file);
+    return failing("close") ? -1 : result;
+}
+int __wrap_rename(const char* from, const char* to) {
+    return failing("rename") ? -1 : __real_rename(from, to);
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
+
+namespace tirno::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view old_record = "the old one";
+constexpr std::string_view new_record = "a new record";
+
+struct Disk : testing::Test {
+    Disk() { fs::create_directories(folder); }
+    ~Disk() override {
+        fails = nullptr;
+        fs::remove_all(folder);
+    }
+
+    void put(std::string_view text, const char* name = "tirno") const {
+        std::ofstream(folder / name) << text;
+    }
+    std::string text_of(const char* name = "tirno") const {
+        std::ifstream file(folder / name);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    static std::string operations_of_saving(FileStore& store, std::string_view record) {
+        std::string operations;
+        fails = [&operations](std::string_view operation) {
+            operations.append(operation).append(" ");
+            return false;
+        };
+        store.write(record);
+        fails = nullptr;
+        return operations;
+    }
+
+    fs::path folder = fs::temp_directory_path() / ("tirno-test-" + std::to_string(getpid()));
+};
+
+TEST_F(Disk, ASaveSyncsAroundItsRenameAndOnlyWhenTheRecordIsNew) {
+    put(old_record);
+    FileStore store(folder);
+    EXPECT_EQ(store.read(), old_record);
+    EXPECT_EQ(operations_of_saving(store, old_record), "");
+    EXPECT_EQ(operations_of_saving(store, new_record),
+              "open open write write fsync close rename fsync close ");
+    EXPECT_EQ(operations_of_saving(store, new_record), "");
+    EXPECT_EQ(FileStore(folder).read(), new_record);
+}
+
+// What the file holds before an operation is what a kill at that point would leave.
+TEST_F(Disk, WhicheverOperationFailsTheRecordIsWholeAndTheNextPassSavesIt) {
+    const auto expect_whole = [this] {
+        EXPECT_TRUE(text_of() == old_record || text_of() == new_record) << text_of();
+    };
+    constexpr int operations_that_count = 8;
+    for (int doomed = 0; doomed < operations_that_count; ++doomed) {
+        SCOPED_TRACE(doomed);
+        put(old_record);
+        FileStore store(folder);
+        fails = [&, done = 0](std::string_view) mutable {
+            expect_whole();
+            return done++ == doomed;
+        };
+        store.write(new_record);
+        expect_whole();
+        EXPECT_NE(operations_of_saving(store, new_record), "");
+        EXPECT_EQ(text_of(), new_record);
+    }
+}
+
+TEST_F(Disk, ASaveGivesWayToAnotherCopyOfTheApp) {
+    FileStore store(folder);
+    const int other = open(folder.c_str(), O_RDONLY, 0);
+    flock(other, LOCK_EX);
+    store.write(new_record);
+    EXPECT_TRUE(fs::is_empty(folder));
+    close(other);
+    store.write(new_record);
+    EXPECT_EQ(text_of(), new_record);
+}
+
+TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
+    put("earlier", "tirno.damaged");
+    put("damaged");
+    FileStore store(folder);
+    fails = [renames = 0](std::string_view operation) mutable {
+        return operation == "rename" && ++renames <= 2;
+    };
+    store.keep_damaged();
+    store.write(new_record);
+    EXPECT_EQ(text_of(), "damaged");
+
+    store.write(new_record);
+    EXPECT_EQ(text_of(), new_record);
+    EXPECT_EQ(text_of("tirno.damaged"), "earlier");
+    EXPECT_EQ(text_of("tirno.damaged.2"), "damaged");
+}
+
+TEST_F(Disk, AnUnreadableRecordIsNotTakenForAFirstStart) {
+    fails = [](std::string_view operation) { return operation == "open"; };
+    EXPECT_EQ(FileStore(folder).read(), "");
+    put(old_record);
+    EXPECT_THROW(FileStore{folder}, std::runtime_error);
+    EXPECT_EQ(text_of(), old_record);
+}
+
+}  // namespace
+}  // namespace tirno::desktop
