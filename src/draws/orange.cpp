@@ -34,7 +34,9 @@ void ausspielung_orange(Ablauf& ablauf, const Seite& seite) {
 
     phase.schritt(1380, lauf_beginnen(s_aussp_orange_start));
     phase.folge(1381, 1429, [&](int i) {
-        return muster(preise, i % 7 == 0 ? seite.ausloesung : unterste(i % 7));
+        const int zahl = i % 7;
+        if (zahl == 0) return muster(preise, seite.ausloesung);
+        return muster(zahl == 1 ? preise : seite.sonderstufen(), unterste(zahl));
     });
     phase.stoppbar(1381, 1429, 1432);
 
