@@ -89,11 +89,11 @@ void gross_vorschau(Ablauf& ablauf) {
 void ausspielung_gross(Ablauf& ablauf) {
     Phase phase(ablauf);
 
-    phase.schritt(
-        einstieg::ausspielung_gross, allein_spielen(s_aussp_gross_start) + [](Automat& a) {
-            lauf_freigeben(a);
-            a.button_start = 0;
-        });
+    phase.schritt(einstieg::ausspielung_gross, [](Automat& a) {
+        a.allein_spielen(s_aussp_gross_start);
+        lauf_freigeben(a);
+        a.button_start = 0;
+    });
     phase.folge(1641, 1703, [](int i) {
         const int platz = i % preiszahl;
         const Aktion licht = muster(preislampen, preise[platz].lampe);

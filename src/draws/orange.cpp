@@ -23,11 +23,11 @@ void ausspielung_orange(Ablauf& ablauf, const Seite& seite) {
         return seite.stufen(erste_sonderstufe, letzte_muenzstufe + zahl);
     };
 
-    phase.schritt(
-        1352, spielen(s_bonus_sprung) + [&seite](Automat& a) {
-            a.jackpot_M_up = 1;
-            a.muster(links.muenzstufen() | rechts.muenzstufen(), seite.tafel);
-        });
+    phase.schritt(1352, [&seite](Automat& a) {
+        a.spielen(s_bonus_sprung);
+        a.jackpot_M_up = 1;
+        a.muster(links.muenzstufen() | rechts.muenzstufen(), seite.tafel);
+    });
     phase.schritt(1353, an(seite.ausloesung));
     phase.folge(1354, 1358, [&](int i) { return muster(seite.sonderstufen(), unterste(1 + i)); });
     phase.blinken(1359, 1379, an(preise), aus(preise));

@@ -71,13 +71,13 @@ void ziehen(Automat& a, const Seite& seite) {
 void ausspielung_start(Ablauf& ablauf, const Seite& seite) {
     Phase phase(ablauf, 570, seite.einstieg.ausspielung_start);
 
-    phase.schritt(
-        570, spielen(s_bonus_sprung) + [](Automat& a) {
-            risiko_beenden(a);
-            a.start_abstoppen = 0;
-            a.risiko_manuell = 1;
-            a.counter = 0;
-        });
+    phase.schritt(570, [](Automat& a) {
+        a.spielen(s_bonus_sprung);
+        risiko_beenden(a);
+        a.start_abstoppen = 0;
+        a.risiko_manuell = 1;
+        a.counter = 0;
+    });
     start_vorschau(ablauf, seite);
     start_lauflicht(ablauf, seite);
     phase.schritt(646, lauf_beenden(s_aussp_START_stop));

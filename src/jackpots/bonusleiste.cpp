@@ -25,8 +25,10 @@ void bonusleiste_gewinn(Ablauf& ablauf, const Seite& seite) {
     Phase phase(ablauf, 1011, seite.einstieg.bonusleiste_gewinn);
     const Lampen fuellung = seite.stufen(1, hoechste_leiste + 1);
 
-    phase.schritt(
-        1011, spielen(s_win) + [&seite](Automat& a) { a.*seite.bonusleiste_start = 1; });
+    phase.schritt(1011, [&seite](Automat& a) {
+        a.spielen(s_win);
+        a.*seite.bonusleiste_start = 1;
+    });
     phase.schritt(1032, spielen(s_bonus_sprung));
     phase.folge(1033, 1039, [&](int hoehe) {
         return [&seite, fuellung, hoehe](Automat& a) {
@@ -51,21 +53,22 @@ void bonusleiste_ausspielung(Ablauf& ablauf, const Seite& seite) {
     };
 
     phase.folge(1060, 1134, huepfen, 2);
-    phase.dazu(
-        1060, lauf_beginnen(s_bonus_aussp_start) + [&seite](Automat& a) {
-            a.*seite.bonusleiste_start = 0;
-            a.verbergen(seite.bonusstufe);
-        });
+    phase.dazu(1060, lauf_beginnen(s_bonus_aussp_start));
+    phase.dazu(1060, [&seite](Automat& a) {
+        a.*seite.bonusleiste_start = 0;
+        a.verbergen(seite.bonusstufe);
+    });
     phase.stoppbar(1062, 1132, 1135);
 
-    phase.schritt(
-        1135, lauf_beenden(s_bonus_aussp_stop) + [&seite, &lauflicht](Automat& a) {
-            a.*seite.bonusleiste = niedrigste_leiste + a.ausspielen({40, 80, 95});
-            a.muster(lauflicht.alle(), lauflicht(niedrigste_leiste, a.*seite.bonusleiste));
-        });
-    phase.schritt(
-        1144, aus(lauflicht.alle()) +
-                  [&seite](Automat& a) { a.zeigen(seite.bonusstufe, a.*seite.bonusleiste); });
+    phase.schritt(1135, lauf_beenden(s_bonus_aussp_stop));
+    phase.dazu(1135, [&seite, &lauflicht](Automat& a) {
+        a.*seite.bonusleiste = niedrigste_leiste + a.ausspielen({40, 80, 95});
+        a.muster(lauflicht.alle(), lauflicht(niedrigste_leiste, a.*seite.bonusleiste));
+    });
+    phase.schritt(1144, [&seite, &lauflicht](Automat& a) {
+        a.aus(lauflicht.alle());
+        a.zeigen(seite.bonusstufe, a.*seite.bonusleiste);
+    });
     phase.sprung(1145, einstieg::hauptschleife);
 }
 

@@ -18,10 +18,10 @@ Aktion blinken_lassen(std::string_view code) {
 void kronen_schau(Ablauf& ablauf, int ab, Aktion entscheidung) {
     Phase phase(ablauf, 1281, ab);
 
-    phase.schritt(
-        1281, spielen(s_win_3_kronen) + blinken_lassen("krone_L") + [](Automat& a) {
-            if (a.sonderspielzahl() > 0) a.muenzspeicher += zwei_euro;
-        });
+    phase.schritt(1281, spielen(s_win_3_kronen) + blinken_lassen("krone_L"));
+    phase.dazu(1281, [](Automat& a) {
+        if (a.sonderspielzahl() > 0) a.muenzspeicher += zwei_euro;
+    });
     phase.schritt(1303, blinken_lassen("krone_R"));
     phase.schritt(1324, blinken_lassen("krone_M"));
     phase.schritt(1351, std::move(entscheidung));
@@ -66,10 +66,10 @@ void jackpot_schau(Ablauf& ablauf, const Jackpot& jackpot, Aktion preis) {
     };
 
     phase.blinken(1457, 1496, voll(false), voll(true));
-    phase.dazu(
-        1457, spielen(s_jackpot_mitte_win) + [&jackpot](Automat& a) {
-            if (&jackpot != &jackpot_mitte) a.*jackpot.stufe = 1;
-        });
+    phase.dazu(1457, [&jackpot](Automat& a) {
+        a.spielen(s_jackpot_mitte_win);
+        if (&jackpot != &jackpot_mitte) a.*jackpot.stufe = 1;
+    });
     phase.schritt(1498, std::move(preis));
 }
 

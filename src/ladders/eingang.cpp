@@ -47,10 +47,13 @@ void ausspielung_klein(Ablauf& ablauf, const Seite& seite) {
     phase.folge(192, 236, [&](int i) { return muster(preise, seite.stufen(1, 1 + i % 5)); });
     phase.stoppbar(192, seite == links ? 235 : 236, 237);
 
-    phase.schritt(
-        237, lauf_beenden(s_aussp_klein_stop) + [&seite](Automat& a) {
-            a.risiko_vorgabe = seite.wert(1 + a.ausspielen({70, 80, 95, 98}));
-        });
+    phase.schritt(237, [&seite](Automat& a) {
+        lauf_sperren(a);
+        const int stufe = 1 + a.ausspielen({70, 80, 95, 98});
+        if (a.risiko_vorgabe != seite.wert(1)) return;
+        a.allein_spielen(s_aussp_klein_stop);
+        a.risiko_vorgabe = seite.wert(stufe);
+    });
     wert_blinken(phase, 238, 250, seite, preise);
 
     phase.schritt(251, [&seite](Automat& a) {

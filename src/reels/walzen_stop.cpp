@@ -109,8 +109,8 @@ void rechte_walze(Phase& phase, Walze& walze) {
 }
 
 void mittlere_walze(Phase& phase, Walzen& walzen) {
-    phase.schritt(
-        stop_mitte, anhalten(walzen.mitte) + [](Automat& a) { a.button_stop = 0; });
+    phase.schritt(stop_mitte, anhalten(walzen.mitte));
+    phase.dazu(stop_mitte, [](Automat& a) { a.button_stop = 0; });
     phase.folge(93, 96, [&](int i) { return federn(walzen.mitte, i + 1); });
     phase.dazu(96, [&walzen](Automat& a) {
         gewinnlinie_lesen(a, walzen);

@@ -11,12 +11,12 @@ void win_warten(Ablauf& ablauf) {
         return muster(schau_lampen, i % 2 == 0 ? schau_gerade : schau_ungerade);
     };
 
-    phase.schritt(
-        einstieg::win_warten, spielen(s_win_warten_ultra_start) + [](Automat& a) {
-            lauf_sperren(a);
-            a.button_start = 1;
-            a.abstoppen = 0;
-        });
+    phase.schritt(einstieg::win_warten, [](Automat& a) {
+        a.spielen(s_win_warten_ultra_start);
+        lauf_sperren(a);
+        a.button_start = 1;
+        a.abstoppen = 0;
+    });
     phase.folge(416, 558, haelfte, 2);
     phase.stoppbar(416, 556, 559);
     phase.schritt(559, allein_spielen(s_win_warten_ultra_stop) + aus(schau_lampen));

@@ -81,12 +81,12 @@ void top_risks_gewinn(Ablauf& ablauf, const Seite& seite) {
         };
     };
 
-    top_risks_schau(
-        phase, aus(seite.ausloesung) + [&seite](Automat& a) {
-            const int punkte = std::exchange(a.*seite.display_jp, display_jp_anfang);
-            const int neue = (punkte >= 777) + (punkte >= 888) + (punkte >= 999);
-            a.top_risks = std::min(a.top_risks, meiste_top_risks - neue) + neue;
-        });
+    top_risks_schau(phase, [&seite](Automat& a) {
+        a.aus(seite.ausloesung);
+        const int punkte = std::exchange(a.*seite.display_jp, display_jp_anfang);
+        const int neue = (punkte >= 777) + (punkte >= 888) + (punkte >= 999);
+        a.top_risks = std::min(a.top_risks, meiste_top_risks - neue) + neue;
+    });
     phase.schritt(2649, fertig_bei(1));
     phase.schritt(2674, fertig_bei(2));
 }
