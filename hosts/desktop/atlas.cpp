@@ -9,6 +9,7 @@
 #include <string>
 
 #include "assets/symbols.h"
+#include "desktop/large_pages.h"
 
 namespace tirno::desktop {
 namespace {
@@ -24,11 +25,13 @@ Bitmap load_page(const Path& file) {
     png.version = PNG_IMAGE_VERSION;
     require(png_image_begin_read_from_file(&png, file.c_str()), file);
     png.format = PNG_FORMAT_BGRA;
-    Bitmap page(png.width, png.height);
+    Bitmap page(png.width, png.height, large_pages());
     require(png_image_finish_read(&png, nullptr, page.pixels.data(), 0, nullptr), file);
     for (Pixel& pixel : page.pixels) {
-        if (pixel[alpha] == 255) continue;
-        for (int c = 0; c < alpha; ++c) pixel[c] = (pixel[c] * pixel[alpha] + 127U) / 255;
+        const Pixel factors{pixel[alpha], pixel[alpha], pixel[alpha], 255};
+        for (int c = 0; c <= alpha; ++c) {
+            pixel[c] = static_cast<std::uint16_t>(pixel[c] * factors[c] + 127) / 255;
+        }
     }
     return page;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace tirno::desktop {
@@ -14,14 +15,16 @@ using Pixel = std::array<std::uint8_t, 4>;
 inline constexpr int alpha = 3;
 
 struct Bitmap {
-    Bitmap(int columns, int rows) : width(columns), height(rows), pixels(columns * rows) {}
+    Bitmap(int columns, int rows,
+           std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : width(columns), height(rows), pixels(columns * rows, memory) {}
 
     Pixel* row(int y) { return pixels.data() + y * width; }
     const Pixel* row(int y) const { return pixels.data() + y * width; }
 
     int width;
     int height;
-    std::vector<Pixel> pixels;
+    std::pmr::vector<Pixel> pixels;
 };
 
 }  // namespace tirno::desktop

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 
+#include "desktop/large_pages.h"
 #include "desktop/scaling.h"
 
 namespace tirno::desktop {
 namespace {
 
-// The stamps may cover the viewport this many times: enough for the front and a game's lamps.
-constexpr std::size_t stamp_budget = 4;
+// Room for the front and a game's lamps at any size, and for most of the library in a usual window.
+std::size_t stamp_budget(Rect viewport) {
+    return std::max<std::size_t>(4 * sizeof(Pixel) * viewport.width * viewport.height, 24 << 20);
+}
 
 Rect overlap(Rect a, Rect b) {
     const int x = std::max(a.x, b.x);
@@ -57,7 +60,11 @@ PixmanImage view_of(Bitmap& bitmap) {
 }
 
 Compositor::Compositor(const Atlas& atlas, PixmanImage canvas, Rect viewport)
-    : atlas_(atlas), canvas_(std::move(canvas)), viewport_(viewport) {
+    : atlas_(atlas),
+      canvas_(std::move(canvas)),
+      viewport_(viewport),
+      stamp_budget_(stamp_budget(viewport)),
+      stamp_memory_(stamp_budget_, large_pages()) {
     blacken({0, 0, pixman_image_get_width(canvas_.get()), pixman_image_get_height(canvas_.get())});
 }
 
@@ -68,7 +75,6 @@ std::vector<Rect> Compositor::paint(std::span<const Sprite> sprites) {
     for (const Rect area : areas) blacken(area);
     for (const Sprite& sprite : sprites) draw(sprite, areas);
     painted_.assign(sprites.begin(), sprites.end());
-    limit_stamps();
     return areas;
 }
 
@@ -109,23 +115,21 @@ void Compositor::draw(const Sprite& sprite, std::span<const Rect> areas) {
     }
 }
 
+// When the budget is used up all stamps are dropped; those still needed are soon made again.
 const Compositor::Stamp& Compositor::stamp_of(const Sprite& sprite) {
-    auto found = stamps_.find(key_of(sprite));
-    if (found == stamps_.end()) {
-        found = stamps_.emplace(key_of(sprite), Stamp{scaled(atlas_, sprite, viewport_)}).first;
-        stamp_pixels_ += found->second.bitmap.pixels.size();
-    }
-    return found->second;
-}
+    const Key key{sprite.image, sprite.x, sprite.y};
+    if (const auto found = stamps_.find(key); found != stamps_.end()) return found->second;
 
-// Over budget, only the stamps that are on show are kept.
-void Compositor::limit_stamps() {
-    if (stamp_pixels_ <= stamp_budget * viewport_.width * viewport_.height) return;
-    std::map<Key, Stamp> kept;
-    for (const Sprite& sprite : painted_) kept.insert(stamps_.extract(key_of(sprite)));
-    stamps_ = std::move(kept);
-    stamp_pixels_ = 0;
-    for (const auto& [key, stamp] : stamps_) stamp_pixels_ += stamp.bitmap.pixels.size();
+    const Rect area = footprint(atlas_, sprite, viewport_);
+    const std::size_t bytes = sizeof(Pixel) * area.width * area.height;
+    if (stamp_bytes_ + bytes > stamp_budget_) {
+        stamps_.clear();
+        stamp_memory_.release();
+        stamp_bytes_ = 0;
+    }
+    stamp_bytes_ += bytes;
+    return stamps_.emplace(key, Stamp{scaled(atlas_, sprite, viewport_, &stamp_memory_)})
+        .first->second;
 }
 
 }  // namespace tirno::desktop

@@ -37,20 +37,19 @@ private:
         PixmanImage image = view_of(bitmap);
     };
 
-    static Key key_of(const Sprite& sprite) { return {sprite.image, sprite.x, sprite.y}; }
-
     std::vector<Rect> changed_areas(std::span<const Sprite> sprites) const;
     void blacken(Rect area);
     void draw(const Sprite& sprite, std::span<const Rect> areas);
     const Stamp& stamp_of(const Sprite& sprite);
-    void limit_stamps();
 
     const Atlas& atlas_;
     PixmanImage canvas_;
     Rect viewport_;
     std::vector<Sprite> painted_;
+    std::size_t stamp_budget_;  // in bytes
+    std::size_t stamp_bytes_ = 0;
+    std::pmr::monotonic_buffer_resource stamp_memory_;
     std::map<Key, Stamp> stamps_;
-    std::size_t stamp_pixels_ = 0;
 };
 
 }  // namespace tirno::desktop

@@ -4,19 +4,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "desktop/large_pages.h"
 #include "desktop/owned.h"
 #include "desktop/report.h"
 
 namespace tirno::desktop {
 namespace {
 
-constexpr int buffer_samples = 512;  // 12 ms
+using Samples = std::chrono::duration<std::int64_t, std::ratio<1, sample_rate>>;
+
+constexpr Samples buffer_length{1024};
+constexpr auto buffer_time = std::chrono::ceil<std::chrono::milliseconds>(buffer_length);
+constexpr std::size_t expected_bytes = 16 << 20;
 constexpr std::chrono::seconds long_silence{10};
 
-std::vector<Sample> load_sound(const std::filesystem::path& file) {
+void load_sound(const std::filesystem::path& file, std::pmr::vector<Sample>& sound) {
     SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
     Uint32 size = 0;
@@ -27,7 +33,7 @@ std::vector<Sample> load_sound(const std::filesystem::path& file) {
         throw std::runtime_error("artwork missing or damaged: " + file.string());
     }
     const auto* samples = reinterpret_cast<const Sample*>(bytes);
-    return {samples, samples + size / sizeof(Sample)};
+    sound.assign(samples, samples + size / sizeof(Sample));
 }
 
 // Shuts standard error while it lives. The system's sound libraries fill it with their own
@@ -56,19 +62,23 @@ SDL_AudioDeviceID open_device(const SDL_AudioSpec& format) {
 
 }  // namespace
 
-Loudspeaker::Loudspeaker(const std::filesystem::path& folder) {
+Loudspeaker::Loudspeaker(const std::filesystem::path& folder)
+    : sound_memory_(expected_bytes, large_pages()) {
     for (const SoundEntry& sound : sound_library) {
-        sounds_.push_back(load_sound(folder / (std::string(sound.name) + ".wav")));
+        load_sound(folder / (std::string(sound.name) + ".wav"), sounds_.emplace_back());
     }
     open();
 }
 
+// A sound starts as far into the next buffer as this one has run, so every sound is equally late
+// and a rhythm of ticks stays even.
 void Loudspeaker::play(Sound sound) {
     if (device_ == 0 && !no_device_) open();
     if (no_device_) return;
-    last_heard_ = std::chrono::steady_clock::now();
     const std::scoped_lock lock(mutex_);
-    mixer_.play(sounds_[sound.index()]);
+    last_heard_ = Time::now();
+    const auto delay = std::min<Time::duration>(last_heard_ - last_filled_, buffer_time);
+    mixer_.play(sounds_[sound.index()], std::chrono::floor<Samples>(delay).count());
 }
 
 void Loudspeaker::stop_all() {
@@ -82,7 +92,7 @@ void Loudspeaker::set_volume(double volume) {
 }
 
 void Loudspeaker::rest_if_silent() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = Time::now();
     if (const std::scoped_lock lock(mutex_); !mixer_.silent()) last_heard_ = now;
     if (now - last_heard_ > long_silence) close();
 }
@@ -92,7 +102,7 @@ void Loudspeaker::open() {
     format.freq = sample_rate;
     format.format = AUDIO_S16SYS;
     format.channels = 1;
-    format.samples = buffer_samples;
+    format.samples = buffer_length.count();
     format.callback = fill;
     format.userdata = this;
     device_ = open_device(format);
@@ -105,7 +115,7 @@ void Loudspeaker::open() {
 void Loudspeaker::close() {
     if (device_ == 0) return;
     stop_all();
-    SDL_Delay(2 * buffer_samples * 1000 / sample_rate);
+    SDL_Delay(2 * buffer_time.count());
     SDL_CloseAudioDevice(device_);
     device_ = 0;
 }
@@ -113,6 +123,7 @@ void Loudspeaker::close() {
 void Loudspeaker::fill(void* self, Uint8* bytes, int size) {
     auto& speaker = *static_cast<Loudspeaker*>(self);
     const std::scoped_lock lock(speaker.mutex_);
+    speaker.last_filled_ = Time::now();
     speaker.mixer_.mix({reinterpret_cast<Sample*>(bytes), size / sizeof(Sample)});
 }
 

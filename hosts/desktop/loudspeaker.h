@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory_resource>
 #include <mutex>
 #include <vector>
 
@@ -27,17 +28,21 @@ public:
     void rest_if_silent();
 
 private:
+    using Time = std::chrono::steady_clock;
+
     void open();
     void close();
     static void fill(void* self, Uint8* bytes, int size);
 
-    std::vector<std::vector<Sample>> sounds_;
+    std::pmr::monotonic_buffer_resource sound_memory_;
+    std::pmr::vector<std::pmr::vector<Sample>> sounds_{&sound_memory_};
     SDL_AudioDeviceID device_ = 0;
     bool no_device_ = false;
-    std::chrono::steady_clock::time_point last_heard_ = std::chrono::steady_clock::now();
+    Time::time_point last_heard_ = Time::now();
 
-    std::mutex mutex_;  // guards the mixer against the device's thread
+    std::mutex mutex_;  // guards what follows against the device's thread
     Mixer mixer_;
+    Time::time_point last_filled_;
 };
 
 }  // namespace tirno::desktop

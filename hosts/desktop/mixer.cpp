@@ -43,6 +43,10 @@ void Mixer::mix(std::span<Sample> out) {
 }
 
 void Mixer::Voice::add_to(std::span<float> sum) {
+    const std::size_t waited = std::min(sum.size(), delay);
+    delay -= waited;
+    sum = sum.subspan(waited);
+
     const std::size_t count = std::min(sum.size(), rest.size());
     if (fading) {
         for (std::size_t i = 0; i < count; ++i) {

@@ -14,8 +14,10 @@ inline constexpr int sample_rate = 44100;
 
 class Mixer {
 public:
-    // The samples must outlive their playback.
-    void play(std::span<const Sample> samples) { voices_.push_back({samples}); }
+    // Starts `delay` samples into the signal to come. The samples must outlive their playback.
+    void play(std::span<const Sample> samples, std::size_t delay = 0) {
+        voices_.push_back({samples, delay});
+    }
     // Fades out what is playing now, within a hundredth of a second.
     void stop_all();
     void set_volume(double volume);
@@ -27,6 +29,7 @@ public:
 private:
     struct Voice {
         std::span<const Sample> rest;
+        std::size_t delay;
         bool fading = false;
 
         void add_to(std::span<float> sum);

@@ -4,7 +4,9 @@
 #include "desktop/scaling.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <span>
 
 namespace tirno::desktop {
 namespace {
@@ -57,27 +59,39 @@ struct Filter {
     std::vector<std::uint16_t> weights;
 };
 
-// A row of the image that has been filtered downward, and not yet across.
-using Sums = std::vector<std::array<std::uint16_t, 4>>;
+// A pixel with room in each channel for a weighted sum. It fits one word, so one multiplication
+// weighs all four channels.
+using Sum = std::array<std::uint16_t, 4>;
 
-void add_row(const Pixel* row, std::uint16_t weight, Sums& sums) {
+constexpr Sum rounding{whole / 2, whole / 2, whole / 2, whole / 2};
+
+void add_row(const Pixel* row, std::uint16_t weight, std::span<Sum> sums) {
     if (weight == 0) return;
-    for (auto& sum : sums) {
+    for (Sum& sum : sums) {
         const Pixel pixel = *row++;
         for (int c = 0; c <= alpha; ++c) sum[c] += pixel[c] * weight;
     }
 }
 
-void filter_across(const Sums& sums, const Filter& filter, Pixel* out) {
+// The mean that a sum stands for, as a word that can be weighed again.
+std::uint64_t mean_of(Sum sum) {
+    return std::bit_cast<std::uint64_t>(sum) / whole & 0x00ff'00ff'00ff'00ff;
+}
+
+void filter_across(std::span<const Sum> row, const Filter& filter, std::span<Sum> sums) {
     const std::uint16_t* weight = filter.weights.data();
-    for (const int first : filter.firsts) {
-        std::array<std::uint32_t, 4> sum{};
-        for (int i = first; i < first + filter.taps; ++i, ++weight) {
-            for (int c = 0; c <= alpha; ++c) sum[c] += sums[i][c] * *weight;
-        }
-        Pixel pixel;
-        for (int c = 0; c <= alpha; ++c) pixel[c] = (sum[c] + whole * whole / 2) / (whole * whole);
-        *out++ = pixel;
+    for (std::size_t x = 0; x < sums.size(); ++x) {
+        auto word = std::bit_cast<std::uint64_t>(rounding);
+        for (const Sum sum : row.subspan(filter.firsts[x], filter.taps))
+            word += mean_of(sum) * *weight++;
+        sums[x] = std::bit_cast<Sum>(word);
+    }
+}
+
+void store_means(std::span<const Sum> sums, Pixel* row) {
+    for (const Sum sum : sums) {
+        for (int c = 0; c <= alpha; ++c) (*row)[c] = sum[c] / whole;
+        ++row;
     }
 }
 
@@ -89,21 +103,24 @@ Rect footprint(const Atlas& atlas, const Sprite& sprite, Rect viewport) {
     return area.moved(viewport.corner());
 }
 
-Bitmap scaled(const Atlas& atlas, const Sprite& sprite, Rect viewport) {
+Bitmap scaled(const Atlas& atlas, const Sprite& sprite, Rect viewport,
+              std::pmr::memory_resource* memory) {
     const auto& [page, area, offset] = atlas.images[sprite.image];
     const auto [horizontal, vertical] = axes(atlas, sprite, viewport);
     const Filter across(horizontal);
     const Filter down(vertical);
 
-    Bitmap result(std::ssize(across.firsts), std::ssize(down.firsts));
-    Sums sums;
+    Bitmap result(std::ssize(across.firsts), std::ssize(down.firsts), memory);
+    std::vector<Sum> columns(area.width);
+    std::vector<Sum> boxes(result.width);
     for (int y = 0; y < result.height; ++y) {
-        sums.assign(area.width, {});
+        std::ranges::fill(columns, rounding);
         for (int tap = 0; tap < down.taps; ++tap) {
             const Pixel* row = atlas.pages[page].row(area.y + down.firsts[y] + tap) + area.x;
-            add_row(row, down.weights[y * down.taps + tap], sums);
+            add_row(row, down.weights[y * down.taps + tap], columns);
         }
-        filter_across(sums, across, result.row(y));
+        filter_across(columns, across, boxes);
+        store_means(boxes, result.row(y));
     }
     return result;
 }

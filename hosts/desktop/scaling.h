@@ -12,6 +12,7 @@ namespace tirno::desktop {
 Rect footprint(const Atlas& atlas, const Sprite& sprite, Rect viewport);
 
 // What the sprite lays on those pixels at full opacity.
-Bitmap scaled(const Atlas& atlas, const Sprite& sprite, Rect viewport);
+Bitmap scaled(const Atlas& atlas, const Sprite& sprite, Rect viewport,
+              std::pmr::memory_resource* memory);
 
 }  // namespace tirno::desktop

@@ -12,7 +12,7 @@
 namespace tirno::desktop {
 namespace {
 
-constexpr Symbol icon_symbol{"w_krone"};
+constexpr Symbol icon_symbol{"w_krone_on"};
 
 constexpr std::pair<const char*, const char*> hints[] = {
     {SDL_HINT_APP_NAME, "tirno"},
@@ -22,9 +22,9 @@ constexpr std::pair<const char*, const char*> hints[] = {
 };
 
 constexpr std::pair<Uint32, pixman_format_code_t> pixel_formats[] = {
-    {SDL_PIXELFORMAT_XRGB8888, PIXMAN_x8r8g8b8},       {SDL_PIXELFORMAT_ARGB8888, PIXMAN_a8r8g8b8},
-    {SDL_PIXELFORMAT_XBGR8888, PIXMAN_x8b8g8r8},       {SDL_PIXELFORMAT_ABGR8888, PIXMAN_a8b8g8r8},
-    {SDL_PIXELFORMAT_ARGB2101010, PIXMAN_a2r10g10b10}, {SDL_PIXELFORMAT_RGB565, PIXMAN_r5g6b5},
+    {SDL_PIXELFORMAT_XRGB8888, PIXMAN_x8r8g8b8}, {SDL_PIXELFORMAT_ARGB8888, PIXMAN_a8r8g8b8},
+    {SDL_PIXELFORMAT_XBGR8888, PIXMAN_x8b8g8r8}, {SDL_PIXELFORMAT_ABGR8888, PIXMAN_a8b8g8r8},
+    {SDL_PIXELFORMAT_RGB565, PIXMAN_r5g6b5},
 };
 
 void require(bool done, const std::string& trouble) {
@@ -42,17 +42,16 @@ SDL_Window* create_window(int scale) {
                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-// An icon is square, and in straight alpha.
+// The icon is square, and shows the middle of a reel's field, where the crown is. The field's
+// plain first and last rows fill what it lacks in height.
 void set_icon(SDL_Window* window, const Atlas& atlas) {
     const auto& [page, area, offset] = atlas.images[icon_symbol.image()];
-    const int side = std::max(area.width, area.height);
+    const int side = area.width * 3 / 5;
     Bitmap icon(side, side);
-    for (int y = 0; y < area.height; ++y) {
-        std::copy_n(atlas.pages[page].row(area.y + y) + area.x, area.width,
-                    icon.row((side - area.height) / 2 + y) + (side - area.width) / 2);
-    }
-    for (Pixel& pixel : icon.pixels) {
-        for (int c = 0; c < alpha; ++c) pixel[c] = pixel[c] * 255 / std::max<int>(pixel[alpha], 1);
+    for (int y = 0; y < side; ++y) {
+        const int row = std::clamp(y - (side - area.height) / 2, 1, area.height - 2);
+        std::copy_n(atlas.pages[page].row(area.y + row) + area.x + (area.width - side) / 2, side,
+                    icon.row(y));
     }
     const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         icon.pixels.data(), side, side, 32, side * sizeof(Pixel), SDL_PIXELFORMAT_BGRA32));

@@ -74,7 +74,8 @@ keeps_a_damaged_store() {
     await stored spiele=0
     stop_app
     said_only damaged
-    [[ $(cat "$store.damaged" "$store.damaged.2") == $'earlier\ngarbage' ]] || fail "a record is lost"
+    [[ $(<"$store.damaged") == earlier && $(<"$store.damaged.2") == garbage ]] ||
+        fail "a record is lost"
 }
 
 # With no credit the machine rattles coins in at once. This run also has no data folder set.

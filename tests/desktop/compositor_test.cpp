@@ -34,7 +34,8 @@ struct Canvas {
     Compositor compositor;
 };
 
-std::vector<Pixel> painted(const Atlas& atlas, Rect viewport, const std::vector<Sprite>& sprites) {
+std::pmr::vector<Pixel> painted(const Atlas& atlas, Rect viewport,
+                                const std::vector<Sprite>& sprites) {
     Canvas canvas(atlas, viewport);
     canvas.compositor.paint(sprites);
     return canvas.bitmap.pixels;
@@ -88,7 +89,7 @@ TEST(Scaling, WhiteStaysWhiteToItsEdgesAndCoversItsTrueArea) {
     Atlas atlas = noise({{0, {10, 10, 301, 203}, {1, 0}}});
     std::ranges::fill(atlas.pages[0].pixels, Pixel{255, 255, 255, 255});
     for (const Rect viewport : std::span(viewports).subspan(1)) {
-        const Bitmap white = scaled(atlas, {0, 77, 31}, viewport);
+        const Bitmap white = scaled(atlas, {0, 77, 31}, viewport, std::pmr::get_default_resource());
         double area = 0;
         for (const Pixel pixel : white.pixels) {
             ASSERT_EQ(pixel[0], pixel[alpha]);

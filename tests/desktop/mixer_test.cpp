@@ -38,7 +38,9 @@ struct Mixing : testing::Test {
 TEST_F(Mixing, PlaybacksAddUpHoweverManyAndEndByThemselves) {
     const std::vector<Sample> quiet(6000, 10);
     for (int i = 0; i < 300; ++i) mixer.play(quiet);
+    mixer.play(std::span(steady).first(1), 250);
     EXPECT_NEAR(listen(), 2700, 1);
+    EXPECT_NEAR(heard[250], 2700 + 9000, 1);
     EXPECT_EQ(listen(), 0);
     EXPECT_TRUE(mixer.silent());
 }

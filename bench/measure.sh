@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Measures speed and memory: bench/measure.sh [BUILD_FOLDER [SECTION...]]. It takes some minutes,
+# and wants a quiet machine.
+set -euo pipefail
+export LC_ALL=C
+root=$(realpath "$(dirname "$0")/..")
+build=$(realpath "${1:-$root/build/release}")
+source "$root/tests/desktop/drive.sh"
+
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+screen_width=1920 screen_height=1080
+
+start_playing() {
+    rm -f "$store"
+    start_app
+    await test -s "$store"
+    for _ in {1..7}; do
+        click risk_left
+        click risk_right
+    done
+    click autostart
+}
+
+# The nanoseconds that all threads of a process have run.
+cpu_time() { awk '{ sum += $1 } END { printf "%.0f", sum }' /proc/"$1"/task/*/schedstat; }
+
+# Both run at once. The bare loop's window is moved aside, so that neither hides the other.
+desktop_cpu() {
+    start_playing
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool windowmove "$window" 0 0
+    "$build/tirno_bare_loop" "$WIDTH" "$HEIGHT" &
+    local bare=$! before
+    xdotool windowmove "$(xdotool search --sync --onlyvisible --name '^bare loop$')" "$WIDTH" 0
+    sleep 2
+    before="$(cpu_time "$app") $(cpu_time "$bare")"
+    sleep 60
+    echo "$before $(cpu_time "$app") $(cpu_time "$bare")" | awk -v size="${WIDTH}x$HEIGHT" '{
+        app = ($3 - $1) / 60e7; bare = ($4 - $2) / 60e7
+        printf "CPU in play at %s: %.2f %% of a core, bare loop %.2f %%, ", size, app, bare
+        printf "%.2f times (at most 1.5)\n", app / bare }'
+    kill "$bare"
+    stop_app
+}
+
+desktop_memory() {
+    start_playing
+    sleep 60
+    click menu
+    sleep 1
+    awk '/VmHWM/ { printf "peak memory in play and in the menu: %.0f MB (at most 100)\n",
+        $2 * 1024 / 1e6 }' "/proc/$app/status"
+    stop_app
+}
+
+# The screen is black until the front covers its middle row.
+front_on_screen() {
+    local row=$((4 * screen_width))
+    (($(tail -c $((row * screen_height / 2)) "$work/Xvfb_screen0" | head -c "$row" |
+        tr -d '\0\377' | wc -c) > 1000))
+}
+screen_black() { ! front_on_screen; }
+
+desktop_start() {
+    local began times=()
+    for _ in {1..9}; do
+        await screen_black
+        began=${EPOCHREALTIME/./}
+        launch "$build/tirno"
+        until front_on_screen; do ended && fail "the app has ended"; done
+        times+=($(((${EPOCHREALTIME/./} - began) / 1000)))
+        stop_app
+    done
+    mapfile -t times < <(printf '%s\n' "${times[@]}" | sort -n)
+    echo "start to first picture: median ${times[4]} ms, slowest ${times[8]} ms (at most 300)"
+}
+
+# An idle machine saves at every sixth tick, and the store then looks whether its file is there.
+desktop_ticks() {
+    rm -f "$store"
+    start_app
+    await test -s "$store"
+    timeout 61 strace -qq -ttt -e trace=%file -P "$store" -o "$work/passes" -p "$app" || true
+    awk 'NR == 1 { first = $1 } END { ticks = (NR - 1) * 6 * 60 / ($1 - first)
+        printf "ticks in 60 s on the desktop: %.1f (1200 within 1 %%)\n", ticks }' "$work/passes"
+    stop_app
+}
+
+sections=("${@:2}")
+((${#sections[@]})) || sections=(desktop_cpu desktop_memory desktop_start desktop_ticks)
+
+start_display "$screen_width" "$screen_height"
+for section in "${sections[@]}"; do
+    "$section"
+    echo "    load on $(nproc) cores: $(cut -d' ' -f1 /proc/loadavg)"
+done
