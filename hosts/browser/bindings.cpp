@@ -1,0 +1,138 @@
+// The seam between the machine and the page: the ports call the page's objects, and the page holds
+// the machine. Only numbers and text cross it.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "machine/machine.h"
+#include "platform/seeded_random.h"
+#include "platform/viewport.h"
+
+namespace tirno::browser {
+namespace {
+
+using emscripten::val;
+
+class PagePorts : public Speaker, public Screen, public Store, public Http {
+public:
+    explicit PagePorts(val page) : page_(std::move(page)) {}
+
+    void play(Sound sound) override { page_["speaker"].call<void>("play", sound.index()); }
+    void stop_all() override { page_["speaker"].call<void>("stopAll"); }
+    void set_volume(double volume) override {
+        page_["speaker"].call<void>("setGain", volume * sound_volume);
+    }
+
+    void set_stretched(bool to) override { page_["screen"].call<void>("setStretched", to); }
+    void quit() override { page_.call<void>("quit"); }
+
+    std::string read() override { return page_["store"].call<std::string>("read"); }
+    void write(std::string_view record) override {
+        page_["store"].call<void>("write", std::string(record));
+    }
+    void keep_damaged() override { page_["store"].call<void>("keepDamaged"); }
+
+    void get(const std::string& url, Handler handler) override {
+        open_requests_[++last_request_] = std::move(handler);
+        page_.call<void>("get", last_request_, url);
+    }
+    // The body is text, or null after an error.
+    void answer(int request, const val& body) {
+        const Handler handler = std::move(open_requests_.extract(request).mapped());
+        if (body.isNull()) return handler(std::nullopt);
+        handler(body.as<std::string>());
+    }
+
+private:
+    val page_;
+    std::map<int, Handler> open_requests_;
+    int last_request_ = 0;
+};
+
+std::uint64_t fresh_seed() {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+// The machine with its ports, in types that JavaScript has. Times are in milliseconds.
+class PageMachine {
+public:
+    PageMachine(val page, const Deployment& deployment)
+        : ports_(std::move(page)),
+          machine_({random_, ports_, ports_, &ports_, &ports_}, deployment) {}
+
+    void advance(double now) { machine_.advance(Millis{static_cast<Millis::rep>(now)}); }
+    double next_due() const { return static_cast<double>(machine_.next_due().count()); }
+    void set_resting(bool resting) { machine_.set_resting(resting); }
+
+    void pointer_down(int pointer, Point at) { machine_.pointer_down(pointer, at); }
+    void pointer_move(int pointer, Point to) { machine_.pointer_move(pointer, to); }
+    void pointer_up(int pointer) { machine_.pointer_up(pointer); }
+
+    void answer(int request, const val& body) { ports_.answer(request, body); }
+
+    bool update_sprites() { return machine_.update_sprites(); }
+    // A view of four numbers for each sprite, good until the next call into the machine.
+    val sprites() const {
+        static_assert(sizeof(Sprite) == 4 * sizeof(std::int32_t));
+        const auto list = machine_.sprites();
+        const auto* numbers = reinterpret_cast<const std::int32_t*>(list.data());
+        return val(emscripten::typed_memory_view(4 * list.size(), numbers));
+    }
+
+private:
+    SeededRandom random_{fresh_seed()};
+    PagePorts ports_;
+    Machine machine_;
+};
+
+val sound_names() {
+    val names = val::array();
+    for (const SoundEntry& sound : sound_library) names.call<void>("push", std::string(sound.name));
+    return names;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tirno) {
+    using namespace emscripten;
+
+    value_object<Point>("Point").field("x", &Point::x).field("y", &Point::y);
+    value_object<Rect>("Rect")
+        .field("x", &Rect::x)
+        .field("y", &Rect::y)
+        .field("width", &Rect::width)
+        .field("height", &Rect::height);
+    value_object<Deployment>("Deployment")
+        .field("io", &Deployment::io)
+        .field("pageAddress", &Deployment::page_address)
+        .field("fixedHost", &Deployment::fixed_host);
+
+    constant("pictureWidth", picture_width);
+    constant("pictureHeight", picture_height);
+    constant("opaque", opaque);
+    constant("storeName", std::string(Store::name));
+    function("soundNames", sound_names);
+    function("fitPicture", fit_picture);
+    function("toPicture", to_picture);
+
+    class_<PageMachine>("Machine")
+        .constructor<val, const Deployment&>()
+        .function("advance", &PageMachine::advance)
+        .function("nextDue", &PageMachine::next_due)
+        .function("setResting", &PageMachine::set_resting)
+        .function("pointerDown", &PageMachine::pointer_down)
+        .function("pointerMove", &PageMachine::pointer_move)
+        .function("pointerUp", &PageMachine::pointer_up)
+        .function("answer", &PageMachine::answer)
+        .function("updateSprites", &PageMachine::update_sprites)
+        .function("sprites", &PageMachine::sprites);
+}
+
+}  // namespace tirno::browser

@@ -1,0 +1,119 @@
+// A canvas over the whole page, with one pixel for each of the device's. Sprites are drawn at their
+// exact places, between pixels too, so that pictures which belong together never come apart.
+
+import {changedAreas, meet} from './changes.js';
+
+export class Screen {
+    canvas = document.createElement('canvas');
+    #context = this.canvas.getContext('2d', {alpha: false});
+    #wasm;
+    #pictures;
+    #stretched = false;
+    #viewport;      // the pixels that the picture covers
+    #numbers = [];  // the machine's last list
+    #sprites = [];  // the same list, laid out in pixels
+
+    constructor(wasm, pictures, signal) {
+        this.#wasm = wasm;
+        this.#pictures = pictures;
+        document.body.replaceChildren(this.canvas);
+        this.#fit();
+
+        const observer = new ResizeObserver(() => this.#fit());
+        observer.observe(this.canvas);
+        this.#followPixelRatio(signal);
+        // A phone that runs short of memory takes the canvas's pixels away.
+        this.canvas.addEventListener('contextrestored', () => this.#fit(), {signal});
+        signal.addEventListener('abort', () => {
+            observer.disconnect();
+            this.canvas.remove();
+        });
+    }
+
+    setStretched(stretched) {
+        this.#stretched = stretched;
+        this.#fit();
+    }
+
+    // Where a pointer event lies in the picture.
+    placeOf({clientX, clientY}) {
+        return this.#wasm.toPicture(this.#viewport, clientX * devicePixelRatio,
+                                    clientY * devicePixelRatio);
+    }
+
+    // Takes four numbers for each sprite: image, x, y and opacity.
+    show(numbers) {
+        const before = this.#sprites;
+        this.#numbers = numbers.slice();
+        this.#layOut();
+        for (const area of changedAreas(before, this.#sprites)) this.#paint(area);
+    }
+
+    // A window that moves to a denser monitor keeps its size, so the observer does not tell.
+    #followPixelRatio(signal) {
+        const refit = () => {
+            this.#fit();
+            this.#followPixelRatio(signal);
+        };
+        const ratio = matchMedia(`(resolution: ${devicePixelRatio}dppx)`);
+        ratio.addEventListener('change', refit, {once: true, signal});
+    }
+
+    // Setting the canvas's size also blackens it and resets its context.
+    #fit() {
+        const box = this.canvas.getBoundingClientRect();
+        this.canvas.width = Math.round(box.width * devicePixelRatio);
+        this.canvas.height = Math.round(box.height * devicePixelRatio);
+        this.#viewport =
+            this.#wasm.fitPicture(this.canvas.width, this.canvas.height, this.#stretched);
+
+        const {x, y, width, height} = this.#viewport;
+        this.#context.imageSmoothingQuality = 'high';
+        this.#clip(x, y, width, height);
+        this.#layOut();
+        this.#paint({left: x, top: y, right: x + width, bottom: y + height});
+    }
+
+    #layOut() {
+        const viewport = this.#viewport;
+        const across = viewport.width / this.#wasm.pictureWidth;
+        const down = viewport.height / this.#wasm.pictureHeight;
+        this.#sprites = [];
+        for (let i = 0; i < this.#numbers.length; i += 4) {
+            const [image, placeX, placeY, opacity] = this.#numbers.subarray(i, i + 4);
+            const picture = this.#pictures[image];
+            const x = viewport.x + (placeX + picture.x) * across;
+            const y = viewport.y + (placeY + picture.y) * down;
+            const width = picture.width * across;
+            const height = picture.height * down;
+            const area = {
+                left: Math.floor(x),
+                top: Math.floor(y),
+                right: Math.ceil(x + width),
+                bottom: Math.ceil(y + height),
+            };
+            this.#sprites.push(
+                {image, x, y, width, height, alpha: opacity / this.#wasm.opaque, area});
+        }
+    }
+
+    #paint(area) {
+        const context = this.#context;
+        context.save();
+        this.#clip(area.left, area.top, area.right - area.left, area.bottom - area.top);
+        context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+        for (const sprite of this.#sprites) {
+            if (!meet(sprite.area, area)) continue;
+            const {image, x, y, width, height, alpha} = sprite;
+            context.globalAlpha = alpha;
+            context.drawImage(this.#pictures[image].bitmap, x, y, width, height);
+        }
+        context.restore();
+    }
+
+    #clip(x, y, width, height) {
+        this.#context.beginPath();
+        this.#context.rect(x, y, width, height);
+        this.#context.clip();
+    }
+}

@@ -1,0 +1,39 @@
+// The app's record in localStorage. A browser may refuse any access, and the game goes on without.
+
+export class Store {
+    #key;
+    #record = '';  // what the storage holds, as far as this page knows
+    #writable = true;
+
+    constructor(key) {
+        this.#key = key;
+    }
+
+    // A record that could not be read must not be replaced by a new game's.
+    read() {
+        this.#writable = attempt(() => {
+            this.#record = localStorage.getItem(this.#key) ?? '';
+        });
+        return this.#record;
+    }
+
+    // An unchanged record is not written, so a tab left idle never undoes another tab's games.
+    write(record) {
+        if (record === this.#record || !this.#writable) return;
+        if (attempt(() => localStorage.setItem(this.#key, record))) this.#record = record;
+    }
+
+    // If there is no room for a copy, the damaged record stays where it is.
+    keepDamaged() {
+        this.#writable = attempt(() => localStorage.setItem(`${this.#key}.damaged`, this.#record));
+    }
+}
+
+function attempt(access) {
+    try {
+        access();
+        return true;
+    } catch {
+        return false;
+    }
+}

@@ -1,0 +1,131 @@
+// The two web builds against game-data servers that are good, slow, mute and down.
+
+import assert from 'node:assert/strict';
+import {describe, it} from 'node:test';
+
+import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
+
+import {places, recordWithBank, until, visit} from './rig.mjs';
+
+const unreachable = 'Error = Server nicht erreichbar!';
+
+// The values differ from one another, so a field in the wrong place shows.
+const customer = {
+    kundenid: 'Jörg & <b>=1',
+    coins: '4250',
+    d1: '17',
+    d2: '6',
+    d3: '45',
+    d4: '80',
+    d5: '360',
+    d6: 'V1.02',
+    d7: '0',
+    d8: '2',
+    d9: '3',
+    d10: '4',
+    d11: '801',
+    d12: '902',
+    d13: '1',
+    sending: 'ok',
+};
+
+describe('the exchange', {concurrency: 3}, () => {
+    it('gives up on a server that never confirms, after 41 requests', async t => {
+        const v = await visit(t, {exchange: () => 'daten='});
+        await v.page.goto(v.addresses.web);
+        await until(() => v.reads('Das Laden der Spieldaten ist leider fehlgeschlagen.'));
+        await until(() => v.loads.length >= 41);
+        assert.equal(v.loads.length, 41);
+        assert.equal(v.loads[0].kundenid, '7777');
+        assert.deepEqual(v.saves, []);
+    });
+
+    for (const build of ['web', 'web-fixed']) {
+        it(`loads, plays, saves and loads again in ${build}`, async t => {
+            const exchange = gameDataInMemory();
+            exchange(new URLSearchParams(customer));
+            const v = await visit(t, {exchange});
+            const address = new URL(v.addresses[build]);
+            address.searchParams.set('kundenid', customer.kundenid);
+
+            await v.page.goto(address.href);
+            assert.deepEqual(await until(() => v.saves[0]), customer);
+            await v.tap(places.autostart);
+            await until(() => v.saves.some(save => Number(save.d1) > Number(customer.d1)));
+
+            const loadsBefore = v.loads.length;
+            await v.page.reload();
+            await until(() => v.loads.length > loadsBefore);
+            const played = v.saves.splice(0).at(-1);
+            assert.deepEqual(await until(() => v.saves[0]), played);
+            assert.equal(await v.bank(), Number(played.coins));
+            assert.equal(await v.page.evaluate(() => localStorage.length), 0);
+            v.assertClean(build === 'web' ? [v.host] : [v.host, v.fixedHost]);
+        });
+    }
+
+    it('ignores a reply that comes late', async t => {
+        let answerLate;
+        const late = new Promise(resolve => answerLate = resolve);
+        const v =
+            await visit(t, {exchange: () => v.loads.length === 1 ? late : recordWithBank(1500)});
+        await v.page.goto(v.addresses.web);
+        await until(() => v.saves.length > 0);
+
+        const arrived =
+            v.page.waitForEvent('requestfinished', request => !request.url().includes('sending'));
+        answerLate(recordWithBank(9990));
+        await arrived;
+        const saves = v.saves.length;
+        assert.equal((await until(() => v.saves[saves + 1])).coins, '1500');
+        v.assertClean();
+    });
+
+    it('says so if the server is down, reports an error, or is no host', async t => {
+        const v = await visit(t, {exchange: () => Promise.reject(new Error('out of order'))});
+        const open = async query => {
+            await v.page.goto(`http://${v.host}/web/${query}`);
+            await until(() => v.reads(unreachable));
+        };
+        await open('');
+        await open(`?hostname=${v.host}/tirno/tirno.php%3F`);
+        await open(`?hostname=somebody@${v.host}`);
+        assert.deepEqual(v.loads, []);
+        v.assertClean();
+
+        await open(`?hostname=${v.host}`);
+        assert.notDeepEqual(v.loads, []);
+        await open('?hostname=127.0.0.1:2');
+        assert.deepEqual(v.saves, []);
+    });
+
+    it('rests while hidden but goes on saving, and ends for good at the exit', async t => {
+        const v = await visit(t);
+        const {page} = v;
+        const setHidden = hidden => page.evaluate(value => {
+            Object.defineProperty(document, 'hidden', {value, configurable: true});
+            document.dispatchEvent(new Event('visibilitychange'));
+        }, hidden);
+        await v.holdTime();
+        await page.goto(v.addresses.web);
+        await v.runUntil(() => v.saves.length > 0);
+
+        await v.tap(places.autostart);
+        await setHidden(true);
+        const saves = v.saves.length;
+        await page.clock.runFor(15_000);
+        await until(() => v.saves.length >= saves + 3);
+        assert.ok(v.saves.every(save => save.d1 === '0'));
+        await setHidden(false);
+        await v.runUntil(() => v.saves.at(-1).d1 !== '0');
+
+        await v.openMenu();
+        await v.tap(places.exit);
+        await page.locator('canvas').waitFor({state: 'detached'});
+        await page.evaluate(() => window.fetch = () => console.error('a request after the exit'));
+        await setHidden(false);
+        await page.clock.runFor(15_000);
+        assert.equal(await page.innerText('body'), '');
+        v.assertClean();
+    });
+});

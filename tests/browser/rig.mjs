@@ -1,0 +1,156 @@
+// Gives each test a stand-in server and a Chromium of its own, and a player's hands and eyes.
+
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {setTimeout as sleep} from 'node:timers/promises';
+
+import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
+import {pageAddresses, startStandIn} from '../../hosts/browser/server/stand_in.mjs';
+
+import {launchChromium, phone} from './chromium.mjs';
+
+const {TIRNO_SITE, TIRNO_FIXED_HOST, TIRNO_PLACES} = process.env;
+const patience = 120_000;
+
+export const site = TIRNO_SITE;
+export const places = JSON.parse(execFileSync(process.execPath, [TIRNO_PLACES]));
+export const recordWithBank = cents => `daten=${cents}${';'.repeat(18)}ok`;
+
+// Waits until the probe gives something, and returns that.
+export async function until(probe) {
+    for (const end = Date.now() + patience; Date.now() < end; await sleep(25)) {
+        const found = await probe();
+        if (found) return found;
+    }
+    assert.fail(`waited in vain for ${probe}`);
+}
+
+// Runs in the page before its own scripts. A fixed seed makes every run play the same games.
+async function eavesdrop() {
+    crypto.getRandomValues = bytes => bytes.fill(7);
+    if (!location.pathname.endsWith('/')) return;
+    const {Screen} = await import(new URL('screen.js', location.href));
+    const {show} = Screen.prototype;
+    Screen.prototype.show = function(numbers) {
+        window.shown = [...numbers];
+        show.call(this, numbers);
+    };
+}
+
+class Visit {
+    loads = [];
+    saves = [];
+    errors = [];
+    hostsAsked = new Set();
+    #timeHeld = false;
+
+    async start({exchange = gameDataInMemory(), device = phone}) {
+        const listen = variables => {
+            const requests = variables.has('sending') ? this.saves : this.loads;
+            requests.push(Object.fromEntries(variables));
+            return exchange(variables);
+        };
+        this.server = await startStandIn({site, exchange: listen});
+        this.host = `127.0.0.1:${this.server.address().port}`;
+        this.addresses = pageAddresses(this.host);
+
+        // Whatever server web-fixed was built for, its requests arrive here, across origins.
+        const {host, hostname, port} = new URL(`http://${TIRNO_FIXED_HOST}`);
+        const detour = `MAP ${hostname}:${port || 80} ${this.host}`;
+        this.fixedHost = host;
+        this.browser = await launchChromium([`--host-resolver-rules=${detour}`]);
+        this.page = await this.browser.newPage(device);
+        this.frame = this.page.mainFrame();
+        this.devtools = await this.page.context().newCDPSession(this.page);
+        this.page.setDefaultTimeout(patience);
+        this.page.on('request', request => this.hostsAsked.add(new URL(request.url()).host));
+        this.page.on('pageerror', error => this.errors.push(error.message));
+        this.page.on('console', message => {
+            if (message.type() === 'error') this.errors.push(message.text());
+        });
+        await this.page.addInitScript(eavesdrop);
+    }
+
+    async end() {
+        await this.browser?.close();
+        this.server?.close().closeAllConnections();
+    }
+
+    // In the pages opened after this, time passes only by `page.clock.runFor` and `runUntil`.
+    async holdTime() {
+        await this.page.clock.install({time: 0});
+        await this.page.clock.pauseAt(patience);
+        this.#timeHeld = true;
+    }
+
+    runUntil(probe) {
+        return until(async () => {
+            if (this.#timeHeld) await this.page.clock.runFor(200);
+            return probe();
+        });
+    }
+
+    async sprites() {
+        const numbers = await this.frame.evaluate(() => window.shown ?? []);
+        return Array.from({length: numbers.length / 4}, (_, i) => {
+            const [image, x, y, opacity] = numbers.slice(4 * i, 4 * i + 4);
+            return {image, x, y, opacity};
+        });
+    }
+
+    // Whether the windows, fully open, show these words. Spaces and line breaks are not compared.
+    async reads(words) {
+        const sprites = (await this.sprites()).filter(sprite => sprite.opacity === 255);
+        const text = sprites.map(({image}) => places.glyphs[image - places.firstGlyph]).join('');
+        return text.replaceAll(' ', '').includes(words.replaceAll(' ', ''));
+    }
+
+    // The bank's display, in cents.
+    async bank() {
+        const {bankRow, firstDigit, lastDigit} = places;
+        const inBank = ({image, y}) => y === bankRow && image >= firstDigit && image <= lastDigit;
+        const digits = (await this.sprites()).filter(inBank).sort((a, b) => a.x - b.x);
+        return Number(digits.map(({image}) => (image - firstDigit) % 10).join(''));
+    }
+
+    // Where a place in the picture lies on the page.
+    async onPage({x, y}, {stretched = false} = {}) {
+        const box = await this.frame.locator('canvas').boundingBox();
+        let [across, down] = [box.width / places.width, box.height / places.height];
+        if (!stretched) across = down = Math.min(across, down);
+        return {
+            x: box.x + box.width / 2 + (x - places.width / 2) * across,
+            y: box.y + box.height / 2 + (y - places.height / 2) * down,
+        };
+    }
+
+    async tap(place, options) {
+        const {x, y} = await this.onPage(place, options);
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    // Sends "touchStart", "touchMove" or "touchEnd" with one finger at each place.
+    async touch(type, ...fingers) {
+        const points = await Promise.all(fingers.map(finger => this.onPage(finger)));
+        const touchPoints = points.map((point, id) => ({...point, id}));
+        await this.devtools.send('Input.dispatchTouchEvent', {type, touchPoints});
+    }
+
+    async openMenu() {
+        await this.runUntil(() => this.bank());
+        await this.tap(places.menu);
+        await this.runUntil(() => this.reads('%'));
+    }
+
+    assertClean(hosts = [this.host]) {
+        assert.deepEqual(this.errors, []);
+        assert.deepEqual(this.hostsAsked, new Set(hosts));
+    }
+}
+
+export async function visit(test, options = {}) {
+    const it = new Visit();
+    test.after(() => it.end());
+    await it.start(options);
+    return it;
+}

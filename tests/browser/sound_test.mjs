@@ -1,0 +1,103 @@
+// When the sound starts and ends, and what the mixer makes of it.
+
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+
+import {places, until, visit} from './rig.mjs';
+
+// Notes every playback with the name of its file.
+async function listen() {
+    window.heard = [];
+    const names = new Map();
+    const {arrayBuffer} = Response.prototype;
+    Response.prototype.arrayBuffer = async function() {
+        const bytes = await arrayBuffer.call(this);
+        names.set(bytes, this.url.split('/').pop());
+        return bytes;
+    };
+    const {decodeAudioData} = BaseAudioContext.prototype;
+    BaseAudioContext.prototype.decodeAudioData = async function(bytes) {
+        return Object.assign(await decodeAudioData.call(this, bytes), {name: names.get(bytes)});
+    };
+    const {start} = AudioBufferSourceNode.prototype;
+    AudioBufferSourceNode.prototype.start = function(...when) {
+        window.heard.push(this.buffer.name);
+        window.device = this.context;
+        start.apply(this, when);
+    };
+}
+
+test('sound starts with the first tap\'s game, sleeps in silence and ends at the exit', async t => {
+    const v = await visit(t);
+    const {page} = v;
+    const deviceIs = async state => await page.evaluate(() => window.device?.state) === state;
+    const deviceComesTo = state => v.runUntil(() => deviceIs(state));
+    await v.holdTime();
+    await page.addInitScript(listen);
+
+    // With no credit the machine inserts coins by itself, before any tap.
+    await page.goto(v.addresses.app);
+    const record = await v.runUntil(() => page.evaluate(() => localStorage.tirno));
+    await page.addInitScript(text => localStorage.tirno = text,
+                             record.replace(/muenzspeicher=\d+/, 'muenzspeicher=4711'));
+    await page.reload();
+    await v.runUntil(() => page.evaluate(() => !localStorage.tirno.includes('muenzspeicher=4711')));
+
+    // The game begins while the finger is still down.
+    await v.touch('touchStart', places.autostart);
+    await page.clock.runFor(400);
+    await v.touch('touchEnd');
+    await until(() => deviceIs('running'));
+    assert.deepEqual(await page.evaluate(() => window.heard), ['walzen_start.mp3']);
+
+    await v.tap(places.autostart);
+    await deviceComesTo('suspended');
+    await v.openMenu();
+    await deviceComesTo('running');
+    await v.tap(places.exit);
+    await deviceComesTo('closed');
+    v.assertClean();
+});
+
+// Plays steady signals of 0.25 through the mixer, and returns its peak, its largest step, and
+// its level before each of the changes.
+async function mixOffline() {
+    const {Mixer} = await import('./mixer.js');
+    const sampleRate = 48000;
+    const context = new OfflineAudioContext(1, 3 * sampleRate, sampleRate);
+    const buffer = new AudioBuffer({length: context.length, sampleRate});
+    buffer.getChannelData(0).fill(0.25);
+
+    const mixer = new Mixer(context, 0.5);
+    const changes = [
+        () => mixer.setGain(1.8),
+        () => [1, 2, 3].forEach(() => mixer.play(buffer, 0.1)),
+        () => mixer.stopAll(),
+        () => {},
+    ];
+    const timeOf = change => 1 + change / 2;
+    mixer.play(buffer, 0.1);
+    changes.forEach(async (change, i) => {
+        await context.suspend(timeOf(i));
+        change();
+        context.resume();
+    });
+    const signal = (await context.startRendering()).getChannelData(0);
+    return {
+        levels: changes.map((_, i) => signal[timeOf(i) * sampleRate - 1]),
+        peak: signal.reduce((most, sample) => Math.max(most, sample)),
+        step: signal.reduce(
+            (most, sample, i) => Math.max(most, Math.abs(sample - (signal[i - 1] ?? 0))), 0),
+    };
+}
+
+test('the mixer keeps to its gain, and neither clips nor clicks', async t => {
+    const v = await visit(t);
+    await v.page.goto(v.addresses.app);
+    const {levels: [soft, loud, overloaded, stopped], peak, step} =
+        await v.page.evaluate(mixOffline);
+    assert.deepEqual([soft, loud, stopped].map(level => level.toFixed(3)),
+                     ['0.125', '0.450', '0.000']);
+    assert.ok(overloaded > 0.8 && peak <= 1, `the peak is ${peak}, the level ${overloaded}`);
+    assert.ok(step < 0.02, `the signal steps by ${step}`);
+});
