@@ -73,7 +73,8 @@ class Visit {
 
     async end() {
         await this.browser?.close();
-        this.server?.close().closeAllConnections();
+        this.server?.close();
+        this.server?.closeAllConnections();
     }
 
     // In the pages opened after this, time passes only by `page.clock.runFor` and `runUntil`.
