@@ -9,9 +9,9 @@
 namespace tirno::desktop {
 namespace {
 
-// Room for the front and a game's lamps at any size, and for most of the library in a usual window.
+// Room for the front, the spinning reels and a game's lamps, whatever the window's size.
 std::size_t stamp_budget(Rect viewport) {
-    return std::max<std::size_t>(4 * sizeof(Pixel) * viewport.width * viewport.height, 24 << 20);
+    return std::max<std::size_t>(4 * sizeof(Pixel) * viewport.width * viewport.height, 16 << 20);
 }
 
 Rect overlap(Rect a, Rect b) {

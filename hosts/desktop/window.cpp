@@ -1,4 +1,4 @@
-// The picture is composed in the window's own surface; no renderer stands in between.
+// A change of size only drops the compositor; the next picture lays the window out afresh.
 #include "desktop/window.h"
 
 #include <algorithm>
@@ -19,12 +19,6 @@ constexpr std::pair<const char*, const char*> hints[] = {
     {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
     {SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1"},
     {SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"},
-};
-
-constexpr std::pair<Uint32, pixman_format_code_t> pixel_formats[] = {
-    {SDL_PIXELFORMAT_XRGB8888, PIXMAN_x8r8g8b8}, {SDL_PIXELFORMAT_ARGB8888, PIXMAN_a8r8g8b8},
-    {SDL_PIXELFORMAT_XBGR8888, PIXMAN_x8b8g8r8}, {SDL_PIXELFORMAT_ABGR8888, PIXMAN_a8b8g8r8},
-    {SDL_PIXELFORMAT_RGB565, PIXMAN_r5g6b5},
 };
 
 void require(bool done, const std::string& trouble) {
@@ -58,17 +52,6 @@ void set_icon(SDL_Window* window, const Atlas& atlas) {
     SDL_SetWindowIcon(window, surface.get());
 }
 
-PixmanImage canvas_of(const SDL_Surface& surface) {
-    for (const auto& [format, code] : pixel_formats) {
-        if (format != surface.format->format) continue;
-        auto* words = static_cast<std::uint32_t*>(surface.pixels);
-        return PixmanImage(
-            pixman_image_create_bits(code, surface.w, surface.h, words, surface.pitch));
-    }
-    throw std::runtime_error(std::string("cannot draw on a display of the format ") +
-                             SDL_GetPixelFormatName(surface.format->format));
-}
-
 }  // namespace
 
 Display::Display() {
@@ -83,12 +66,11 @@ Display::Display() {
         SDL_Quit();
         throw std::runtime_error("no display: neither X11 nor Wayland can be reached");
     }
-    // X11 takes changed areas through shared memory, without waking OpenGL and the graphics card.
-    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 Window::Window(Atlas atlas) : atlas_(std::move(atlas)), window_(create_window(atlas_.scale)) {
     require(window_ != nullptr, "cannot open a window");
+    output_ = open_output(window_.get());
     set_icon(window_.get(), atlas_);
 }
 
@@ -116,16 +98,15 @@ void Window::show(std::span<const Sprite> sprites) {
         areas.push_back({x, y, width, height});
     }
     if (std::exchange(exposed_, false)) areas = {{0, 0, layout_.pixels.x, layout_.pixels.y}};
-    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), areas.size());
+    if (!areas.empty()) output_->present(areas);
 }
 
 void Window::lay_out() {
-    const SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    require(surface != nullptr, "cannot draw in the window");
+    PixmanImage canvas = output_->new_canvas();
     SDL_GetWindowSize(window_.get(), &layout_.points.x, &layout_.points.y);
-    layout_.pixels = {surface->w, surface->h};
-    layout_.viewport = fit_picture(surface->w, surface->h, stretched_);
-    compositor_.emplace(atlas_, canvas_of(*surface), layout_.viewport);
+    layout_.pixels = {pixman_image_get_width(canvas.get()), pixman_image_get_height(canvas.get())};
+    layout_.viewport = fit_picture(layout_.pixels.x, layout_.pixels.y, stretched_);
+    compositor_.emplace(atlas_, std::move(canvas), layout_.viewport);
     exposed_ = true;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "desktop/compositor.h"
+#include "desktop/output.h"
 #include "desktop/owned.h"
 #include "desktop/pointers.h"
 #include "platform/ports.h"
@@ -39,6 +40,7 @@ private:
 
     Atlas atlas_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
+    std::unique_ptr<Output> output_;
     std::optional<Compositor> compositor_;  // none after a change of size
     Layout layout_;
     bool opened_ = false;
