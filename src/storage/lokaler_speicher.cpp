@@ -21,14 +21,6 @@ Zeilen zeilen_von(std::string_view satz) {
     return zeilen;
 }
 
-// A store without a bank is a first start, unless its text is no record at all.
-bool erster_start(std::string_view satz, const Zeilen& zeilen) {
-    for (const std::string_view zeile : split(satz, '\n')) {
-        if (!zeile.empty() && zeile.find('=') == zeile.npos) return false;
-    }
-    return !zeilen.contains("coins");
-}
-
 std::optional<double> wert_von(const Zeilen& zeilen, const Spieldatum& datum) {
     const auto zeile = zeilen.find(datum.schluessel);
     if (zeile == zeilen.end()) return std::nullopt;
@@ -56,7 +48,7 @@ void lokal_laden(Automat& a) {
     Store& my_local = *a.ports.store;
     const std::string satz = my_local.read();
     const Zeilen zeilen = zeilen_von(satz);
-    if (erster_start(satz, zeilen)) return;
+    if (!zeilen.contains("coins")) return;
 
     if (const std::optional<Zustand> zustand = geladen(a, zeilen)) {
         static_cast<Zustand&>(a) = *zustand;

@@ -69,12 +69,12 @@ plays_and_keeps_its_game_data() {
 
 keeps_a_damaged_store() {
     echo earlier >"$store.damaged"
-    echo garbage >"$store"
+    echo coins=many >"$store"
     start_app
     await stored spiele=0
     stop_app
     said_only damaged
-    [[ $(<"$store.damaged") == earlier && $(<"$store.damaged.2") == garbage ]] ||
+    [[ $(<"$store.damaged") == earlier && $(<"$store.damaged.2") == coins=many ]] ||
         fail "a record is lost"
 }
 

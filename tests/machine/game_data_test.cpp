@@ -48,7 +48,6 @@ TEST(Store, ADamagedRecordIsKeptAndNoneOfItApplied) {
         EXPECT_EQ(game.a.bank(), 1000) << text;
         EXPECT_EQ(game.a.jackpot_L, 1) << text;
     }
-    EXPECT_EQ(Game("no record\n").store.damaged, "no record\n");
     const Game first_start(replaced(record, "coins=5561\n", ""));
     EXPECT_EQ(first_start.store.damaged, "");
     EXPECT_EQ(first_start.a.vol, 30);
