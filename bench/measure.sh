@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Measures speed and memory: bench/measure.sh [BUILD_FOLDER [SECTION...]]. It takes some minutes,
-# and wants a quiet machine.
+# Measures speed and memory: bench/measure.sh [BUILD_FOLDER [SECTION...]]. It needs the builds
+# that ./test.sh leaves, takes some minutes, and wants a quiet machine.
 set -euo pipefail
 export LC_ALL=C
 root=$(realpath "$(dirname "$0")/..")
@@ -9,6 +9,9 @@ source "$root/tests/desktop/drive.sh"
 
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 screen_width=1920 screen_height=1080
+
+machine_speed() { "$build/tirno_bench" --benchmark_filter=play 2>/dev/null; }
+machine_memory() { "$build/tirno_bench" --benchmark_filter=memory 2>/dev/null; }
 
 start_playing() {
     rm -f "$store"
@@ -86,8 +89,11 @@ desktop_ticks() {
     stop_app
 }
 
+browser_ticks() { node "$root/bench/browser_ticks.mjs" "$build/../web/site"; }
+
 sections=("${@:2}")
-((${#sections[@]})) || sections=(desktop_cpu desktop_memory desktop_start desktop_ticks)
+((${#sections[@]})) || sections=(machine_speed machine_memory desktop_cpu desktop_memory
+    desktop_start desktop_ticks browser_ticks)
 
 start_display "$screen_width" "$screen_height"
 for section in "${sections[@]}"; do
