@@ -55,11 +55,6 @@ private:
     int last_request_ = 0;
 };
 
-std::uint64_t fresh_seed() {
-    std::random_device device;
-    return std::uniform_int_distribution<std::uint64_t>()(device);
-}
-
 // The machine with its ports, in types that JavaScript has. Times are in milliseconds.
 class PageMachine {
 public:
@@ -87,7 +82,7 @@ public:
     }
 
 private:
-    SeededRandom random_{fresh_seed()};
+    SeededRandom random_{std::random_device{}()};
     PagePorts ports_;
     Machine machine_;
 };

@@ -29,11 +29,6 @@ std::filesystem::path artwork_folder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "artwork/baked";
 }
 
-std::uint64_t fresh_seed() {
-    std::random_device device;
-    return std::uniform_int_distribution<std::uint64_t>()(device);
-}
-
 // A timer that falls between two ticks waits for the second, which saves a quarter of all wakings.
 Millis time_to_sleep(const Machine& machine) {
     const Millis tick = (machine.next_due() + tick_length - Millis{1}) / tick_length * tick_length;
@@ -67,7 +62,7 @@ void run() {
     const Display display;
     Loudspeaker speaker(artwork_folder() / "sounds");
     Window window(atlas.get());
-    SeededRandom random(fresh_seed());
+    SeededRandom random(std::random_device{}());
     Machine machine({random, speaker, window, &store});
     play(machine, window, speaker);
 }
