@@ -35,11 +35,11 @@ test('sound starts with the first tap\'s game, sleeps in silence and ends at the
     await v.holdTime();
     await page.addInitScript(listen);
 
-    // With no credit the machine inserts coins by itself, before any tap.
+    // With no money the machine plays a long tune and inserts coins, before any tap.
     await page.goto(v.addresses.app);
     const record = await v.runUntil(() => page.evaluate(() => localStorage.tirno));
     await page.addInitScript(text => localStorage.tirno = text,
-                             record.replace(/muenzspeicher=\d+/, 'muenzspeicher=4711'));
+                             record.replace(/(coins|muenzspeicher)=\d+/g, '$1=4711'));
     await page.reload();
     await v.runUntil(() => page.evaluate(() => !localStorage.tirno.includes('muenzspeicher=4711')));
 
