@@ -11,19 +11,22 @@ struct DeskButton {
     Hue hue;
     const char* word;
     const char* hint;
+    const char* lit_hint = hint;
 };
 
-constexpr DeskButton desk_buttons[] = {{"button_risk", amber, "RISIKO", "EINE STUFE HÖHER"},
-                                       {"_button_aut", yellow, "AUTOSTART", "SPIEL EIN / AUS"},
-                                       {"button_strt", green, "START", "NACHSTART"},
-                                       {"button_stp", red, "STOP", "GEWINN NEHMEN"},
-                                       {"button_tln", blue, "TEILEN", "SONDERSPIELE"}};
+// A newcomer looks to START, so AUTOSTART says that it is the one that starts the games.
+constexpr DeskButton desk_buttons[] = {
+    {"button_risk", amber, "RISIKO", "EINE STUFE HÖHER"},
+    {"_button_aut", yellow, "AUTOSTART", "SPIEL STARTEN", "SPIEL ANHALTEN"},
+    {"button_strt", green, "START", "NACHSTART"},
+    {"button_stp", red, "STOP", "GEWINN NEHMEN"},
+    {"button_tln", blue, "TEILEN", "SONDERSPIELE"}};
 
 void add_desk_button(Library& library, const DeskButton& button) {
     const Shape word = headline(button.word, 15.5).fitted(65).at({0, -5});
-    const Shape hint = caption(button.hint, 8).fitted(62).at({0, 14});
-    const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint};
     for (const bool on : {false, true}) {
+        const Shape hint = caption(on ? button.lit_hint : button.hint, 8).fitted(62).at({0, 14});
+        const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint};
         library.add_frames(button.name + std::string(on ? "_on" : ""),
                            [&](Canvas& canvas, int frame) {
                                key_collar(canvas, key);
