@@ -7,7 +7,7 @@ tools/install.sh build desktop web test
 
 for preset in sanitize release fuzz web; do
     echo "=== $preset"
-    cmake --preset "$preset" -DTIRNO_TESTS=ON
+    cmake --preset "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
