@@ -27,6 +27,7 @@ void write_png(const Image& page, const Path& file) {
     png.width = page.area.width;
     png.height = page.area.height;
     png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;  // a larger file, but the app starts sooner
     check(png_image_write_to_file(&png, file.c_str(), 0, page.values.data(), 0, nullptr), file);
 }
 

@@ -117,7 +117,8 @@ void Compositor::draw(const Sprite& sprite, std::span<const Rect> areas) {
 
 // When the budget is used up all stamps are dropped; those still needed are soon made again.
 const Compositor::Stamp& Compositor::stamp_of(const Sprite& sprite) {
-    const Key key{sprite.image, sprite.x, sprite.y};
+    const Point half = half_pixels(sprite, viewport_);
+    const Key key{sprite.image, half.x, half.y};
     if (const auto found = stamps_.find(key); found != stamps_.end()) return found->second;
 
     const Rect area = footprint(atlas_, sprite, viewport_);

@@ -29,7 +29,7 @@ public:
     std::vector<Rect> paint(std::span<const Sprite> sprites);
 
 private:
-    // A sprite's image and place, for the place decides how the image falls on the pixels.
+    // A sprite's image, and how its place falls on the pixels.
     using Key = std::tuple<int, int, int>;
 
     struct Stamp {

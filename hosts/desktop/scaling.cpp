@@ -14,11 +14,11 @@ namespace {
 // The weights under one box add up to this exactly, so what is opaque stays opaque.
 constexpr int whole = 256;
 
-// One direction of an image. Baked and screen pixels both count from the picture's edge.
+// One direction of an image. Baked and screen pixels both count from the pixel of its place.
 struct Axis {
-    int start;    // the image's first baked pixel
-    int length;   // in baked pixels
-    double step;  // baked pixels to one screen pixel
+    double start;  // where the image begins, in baked pixels
+    int length;    // in baked pixels
+    double step;   // baked pixels to one screen pixel
 
     double box() const { return std::max(step, 1.0); }
     double box_start(int pixel) const { return (pixel + 0.5) * step - box() / 2 - start; }
@@ -28,12 +28,21 @@ struct Axis {
     int end() const { return std::ceil((start + length + box() / 2) / step - 0.5); }
 };
 
+// The sprite's place in half pixels from the viewport's corner.
+Point rounded_place(const Sprite& sprite, Rect viewport) {
+    const auto rounded = [](double halves) { return static_cast<int>(std::floor(halves + 0.5)); };
+    return {rounded(2.0 * sprite.x * viewport.width / picture_width),
+            rounded(2.0 * sprite.y * viewport.height / picture_height)};
+}
+
 std::array<Axis, 2> axes(const Atlas& atlas, const Sprite& sprite, Rect viewport) {
     const auto& [page, area, offset] = atlas.images[sprite.image];
-    const double scale = atlas.scale;
+    const Point half = half_pixels(sprite, viewport);
+    const double across = 1.0 * atlas.scale * picture_width / viewport.width;
+    const double down = 1.0 * atlas.scale * picture_height / viewport.height;
     return {{
-        {sprite.x * atlas.scale + offset.x, area.width, scale * picture_width / viewport.width},
-        {sprite.y * atlas.scale + offset.y, area.height, scale * picture_height / viewport.height},
+        {half.x * across / 2 + offset.x, area.width, across},
+        {half.y * down / 2 + offset.y, area.height, down},
     }};
 }
 
@@ -97,10 +106,16 @@ void store_means(std::span<const Sum> sums, Pixel* row) {
 
 }  // namespace
 
+Point half_pixels(const Sprite& sprite, Rect viewport) {
+    const Point place = rounded_place(sprite, viewport);
+    return {place.x & 1, place.y & 1};
+}
+
 Rect footprint(const Atlas& atlas, const Sprite& sprite, Rect viewport) {
+    const Point place = rounded_place(sprite, viewport);
     const auto [x, y] = axes(atlas, sprite, viewport);
     const Rect area{x.first(), y.first(), x.end() - x.first(), y.end() - y.first()};
-    return area.moved(viewport.corner());
+    return area.moved(viewport.corner() + Point{place.x >> 1, place.y >> 1});
 }
 
 Bitmap scaled(const Atlas& atlas, const Sprite& sprite, Rect viewport,

@@ -73,7 +73,7 @@ TEST(Compositor, PresentingOnlyTheChangedAreasGivesThePictureOfAFullRepaint) {
 
 TEST(Scaling, TwinsMeetExactlyHoweverTheyWereTrimmed) {
     const Rect ink{13, 7, 51, 40};
-    Atlas atlas = noise({{0, {0, 0, 80, 60}, {0, 0}}, {0, ink, {13 - 2 * 5, 7 - 2 * 3}}});
+    Atlas atlas = noise({{0, {0, 0, 80, 60}, {0, 0}}, {0, ink, ink.corner()}});
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 80; ++x) {
             if (!ink.contains({x, y})) atlas.pages[0].row(y)[x] = {};
@@ -81,7 +81,26 @@ TEST(Scaling, TwinsMeetExactlyHoweverTheyWereTrimmed) {
     }
     for (const Rect viewport : viewports) {
         EXPECT_TRUE(painted(atlas, viewport, {{0, 101, 57}}) ==
-                    painted(atlas, viewport, {{1, 101 + 5, 57 + 3}}));
+                    painted(atlas, viewport, {{1, 101, 57}}));
+    }
+}
+
+TEST(Scaling, APictureLiesWithinAQuarterPixelOfItsPlace) {
+    Atlas atlas = noise({{0, {0, 0, 40, 40}, {0, 0}}});
+    std::ranges::fill(atlas.pages[0].pixels, Pixel{255, 255, 255, 255});
+    for (const Rect viewport : std::span(viewports).subspan(1)) {
+        for (int x = -9; x < 30; ++x) {
+            const Sprite sprite{0, x, 5};
+            const Bitmap white = scaled(atlas, sprite, viewport, std::pmr::get_default_resource());
+            double mass = 0;
+            double moment = 0;
+            for (int i = 0; i < white.width; ++i) {
+                mass += white.row(white.height / 2)[i][alpha];
+                moment += white.row(white.height / 2)[i][alpha] * (i + 0.5);
+            }
+            const double middle = footprint(atlas, sprite, viewport).x - viewport.x + moment / mass;
+            ASSERT_NEAR(middle, (x + 10.0) * viewport.width / picture_width, 0.27) << x;
+        }
     }
 }
 
