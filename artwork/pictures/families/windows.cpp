@@ -134,7 +134,7 @@ void glyph(Canvas& canvas, int frame) {
 
 void add_windows(Library& library) {
     library.add("fenster_laden",
-                [](Canvas& canvas) { message_window(canvas, "Bitte warten", blue); });
+                [](Canvas& canvas) { message_window(canvas, "Spieldaten", blue); });
     library.add("fenster_fehler", [](Canvas& canvas) { message_window(canvas, "Fehler", red); });
     library.add("fenster_fehler_klein", small_error_window);
     add_menu(library);
