@@ -11,7 +11,12 @@ export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 screen_width=1920 screen_height=1080
 
 machine_speed() { "$build/tirno_bench" --benchmark_filter=play 2>/dev/null; }
-machine_memory() { "$build/tirno_bench" --benchmark_filter=memory 2>/dev/null; }
+
+# The allocator counts the freed blocks in its thread cache as in use.
+machine_memory() {
+    GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$build/tirno_bench" --benchmark_filter=memory \
+        2>/dev/null
+}
 
 start_playing() {
     rm -f "$store"
