@@ -1,7 +1,6 @@
 // The sound library. A sound's number is all a host needs to find it in the baked artwork.
 #pragma once
 
-#include <iterator>
 #include <string_view>
 
 #include "assets/symbols.h"
@@ -28,8 +27,6 @@ inline constexpr SoundEntry sound_library[] = {
     {"walzen_neustart_sonder"}, {"walzen_start"}, {"walzen_stop"}, {"win"}, {"spielpause_warnung"},
 };
 // clang-format on
-
-inline constexpr int sound_count = std::size(sound_library);
 
 // Every sound's own volume, under the global volume.
 inline constexpr double sound_volume = 0.9;
