@@ -57,7 +57,7 @@ private:
 
     void keep(Rect rest) {
         const auto holds_rest = [rest](Rect free) { return holds(free, rest); };
-        if (rest.width <= 0 || rest.height <= 0) return;
+        if (rest.empty()) return;
         if (std::any_of(free_.begin(), free_.end(), holds_rest)) return;
         std::erase_if(free_, [rest](Rect free) { return holds(rest, free); });
         free_.push_back(rest);

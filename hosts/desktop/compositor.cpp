@@ -21,24 +21,13 @@ Rect overlap(Rect a, Rect b) {
             std::min(a.y + a.height, b.y + b.height) - y};
 }
 
-bool empty(Rect area) {
-    return area.width <= 0 || area.height <= 0;
-}
-
-Rect around(Rect a, Rect b) {
-    const int x = std::min(a.x, b.x);
-    const int y = std::min(a.y, b.y);
-    return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
-            std::max(a.y + a.height, b.y + b.height) - y};
-}
-
 // Areas that overlap become one, so that no pixel is blended twice.
 void add_area(std::vector<Rect>& areas, Rect area) {
-    if (empty(area)) return;
-    const auto meets = [&area](Rect other) { return !empty(overlap(area, other)); };
+    if (area.empty()) return;
+    const auto meets = [&area](Rect other) { return !overlap(area, other).empty(); };
     for (auto met = std::ranges::find_if(areas, meets); met != areas.end();
          met = std::ranges::find_if(areas, meets)) {
-        area = around(area, *met);
+        area = united(area, *met);
         areas.erase(met);
     }
     areas.push_back(area);
@@ -108,7 +97,7 @@ void Compositor::draw(const Sprite& sprite, std::span<const Rect> areas) {
     const Rect whole = footprint(atlas_, sprite, viewport_);
     for (const Rect area : areas) {
         const Rect part = overlap(whole, area);
-        if (empty(part)) continue;
+        if (part.empty()) continue;
         pixman_image_composite32(PIXMAN_OP_OVER, stamp_of(sprite).image.get(),
                                  veil(sprite.opacity).get(), canvas_.get(), part.x - whole.x,
                                  part.y - whole.y, 0, 0, part.x, part.y, part.width, part.height);

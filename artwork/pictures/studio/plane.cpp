@@ -39,15 +39,6 @@ Plane blurred_along(Point step, const Plane& plane, double sigma) {
 
 }  // namespace
 
-Rect united(Rect a, Rect b) {
-    if (a.width == 0) return b;
-    if (b.width == 0) return a;
-    const int x = std::min(a.x, b.x);
-    const int y = std::min(a.y, b.y);
-    return {x, y, std::max(a.x + a.width, b.x + b.width) - x,
-            std::max(a.y + a.height, b.y + b.height) - y};
-}
-
 Plane channel_of(const Image& image, int channel, int margin) {
     Plane plane(widened(image.area, margin));
     for_each_pixel(image.area, [&](int x, int y) { plane.at(x, y) = image.at(x, y)[channel]; });

@@ -42,9 +42,6 @@ constexpr Rect widened(Rect area, int by) {
     return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
 }
 
-// The smallest area that holds both; an empty one counts for nothing.
-Rect united(Rect a, Rect b);
-
 // One channel of an image, with an empty margin round it.
 Plane channel_of(const Image& image, int channel, int margin);
 
