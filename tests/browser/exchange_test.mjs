@@ -1,6 +1,8 @@
 // The two web builds against game-data servers that are good, slow, mute and down.
 
 import assert from 'node:assert/strict';
+import {once} from 'node:events';
+import {createServer} from 'node:http';
 import {describe, it} from 'node:test';
 
 import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
@@ -28,6 +30,25 @@ const customer = {
     d13: '1',
     sending: 'ok',
 };
+
+// A game-data server that redirects the requests that `sendsOn` picks to the same path on `host`,
+// and answers each of the others with a good record.
+async function redirecting(t, host, sendsOn) {
+    const server = createServer((request, response) => {
+        const {searchParams} = new URL(request.url, 'http://redirecting');
+        response.setHeader('Access-Control-Allow-Origin', '*');
+        if (!sendsOn(searchParams)) return response.end(recordWithBank(1500));
+        response.writeHead(302, {Location: `http://${host}${request.url}`}).end();
+        redirected.push(Object.fromEntries(searchParams));
+    });
+    const redirected = [];
+    await once(server.listen(0, '127.0.0.1'), 'listening');
+    t.after(() => {
+        server.close();
+        server.closeAllConnections();
+    });
+    return {host: `127.0.0.1:${server.address().port}`, redirected};
+}
 
 describe('the exchange', {concurrency: 3}, () => {
     it('gives up on a server that never confirms, after 41 requests', async t => {
@@ -97,6 +118,22 @@ describe('the exchange', {concurrency: 3}, () => {
         assert.notDeepEqual(v.loads, []);
         await open('?hostname=127.0.0.1:2');
         assert.deepEqual(v.saves, []);
+    });
+
+    it('takes a redirect on a load or a save for a network error', async t => {
+        const v = await visit(t);
+        const open = async server => {
+            await v.page.goto(`http://${v.host}/web/?hostname=${server.host}`);
+            return server;
+        };
+        await open(await redirecting(t, v.host, () => true));
+        await until(() => v.reads(unreachable));
+        assert.deepEqual(v.loads, []);
+
+        const saving = await open(await redirecting(t, v.host, request => request.has('sending')));
+        await until(() => saving.redirected.length >= 2);
+        assert.equal(await v.bank(), 1500);
+        assert.deepEqual([v.loads, v.saves], [[], []]);
     });
 
     it('rests while hidden but goes on saving, and ends for good at the exit', async t => {

@@ -7,7 +7,10 @@ export async function fetchFile(url, options) {
     return response;
 }
 
-// The reply's body, past every cache; null after a network error or an error status.
+// The reply's body, past every cache; null after a network error or an error status. A redirect
+// counts as a network error, so the game data never come from, or go to, another host.
 export function fetchReply(url) {
-    return fetchFile(url, {cache: 'no-store'}).then(reply => reply.text()).catch(() => null);
+    return fetchFile(url, {cache: 'no-store', redirect: 'error'})
+        .then(reply => reply.text())
+        .catch(() => null);
 }
