@@ -48,13 +48,22 @@ describe('the app', {concurrency: 3}, () => {
         assert.deepEqual(view, [1, 0, 0]);
     });
 
-    it('keeps a damaged record under a second key', async t => {
+    it('keeps each damaged record under a key of its own', async t => {
         const v = await visit(t);
-        const damaged = 'coins=9711\nspiele=vie';
-        await v.page.addInitScript(record => localStorage.setItem('tirno', record), damaged);
+        const damage = record =>
+            v.page.addInitScript(r => localStorage.setItem('tirno', r), record);
+        const fresh = async () => (await stored(v)).startsWith('coins=5711\nspiele=0\n');
+        const [damaged, damagedAgain] = ['coins=9711\nspiele=vie', 'coins=6711\nvol=3'];
+        await damage(damaged);
         await v.page.goto(v.addresses.app);
-        await until(async () => (await stored(v)).startsWith('coins=5711\nspiele=0\n'));
+        await until(fresh);
         assert.equal(await stored(v, 'tirno.damaged'), damaged);
+
+        await damage(damagedAgain);
+        await v.page.reload();
+        await until(fresh);
+        assert.equal(await stored(v, 'tirno.damaged'), damaged);
+        assert.equal(await stored(v, 'tirno.damaged.2'), damagedAgain);
         v.assertClean();
     });
 

@@ -23,9 +23,17 @@ export class Store {
         if (attempt(() => localStorage.setItem(this.#key, record))) this.#record = record;
     }
 
+    // Each damaged record is kept under the first free key of KEY.damaged, KEY.damaged.2 and so on.
     // If there is no room for a copy, the damaged record stays where it is.
     keepDamaged() {
-        this.#writable = attempt(() => localStorage.setItem(`${this.#key}.damaged`, this.#record));
+        this.#writable = attempt(() => {
+            const first = `${this.#key}.damaged`;
+            let kept = first;
+            for (let number = 2; localStorage.getItem(kept) !== null; ++number) {
+                kept = `${first}.${number}`;
+            }
+            localStorage.setItem(kept, this.#record);
+        });
     }
 }
 
