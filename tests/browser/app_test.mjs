@@ -67,6 +67,81 @@ describe('the app', {concurrency: 3}, () => {
         v.assertClean();
     });
 
+    // Every read and write of the record, for each tab.
+    async function watchRecord(context) {
+        const accesses = new Map();
+        await context.exposeBinding('noteRecord', ({page}, kind, record) => {
+            accesses.set(page, [...accesses.get(page) ?? [], {kind, record}]);
+        });
+        await context.addInitScript(() => {
+            const {getItem, setItem} = Storage.prototype;
+            Storage.prototype.getItem = function(key) {
+                const record = getItem.call(this, key);
+                if (key === 'tirno') window.noteRecord('read', record);
+                return record;
+            };
+            Storage.prototype.setItem = function(key, record) {
+                if (key === 'tirno') window.noteRecord('write', record);
+                setItem.call(this, key, record);
+            };
+        });
+        return tab => accesses.get(tab) ?? [];
+    }
+
+    it('plays in one tab at a time, and hands the newest record on', async t => {
+        const v = await visit(t);
+        const accessesBy = await watchRecord(v.context);
+        const written = tab => accessesBy(tab).filter(({kind}) => kind === 'write');
+        const games = tab => Number(/^spiele=(\d+)$/m.exec(written(tab).at(-1)?.record)?.[1] ?? 0);
+        const waits = tab =>
+            until(async () => /in einem anderen Tab/.test(await tab.innerText('body')));
+        const first = v.page;
+        await first.goto(v.addresses.app);
+        await until(() => v.bank());
+        await v.tap(places.autostart);
+        await until(() => games(first) > 0);
+
+        const second = await v.openTab();
+        await second.goto(v.addresses.app);
+        await waits(second);
+        const gamesThen = games(first);
+        await until(() => games(first) > gamesThen);
+        assert.deepEqual(accessesBy(second), []);
+        assert.equal(await second.locator('canvas').count(), 0);
+
+        // Another build is not held up.
+        const web = await v.openTab();
+        await web.goto(v.addresses.web);
+        await until(() => v.saves.length > 0);
+
+        await first.close();
+        const newest = written(first).at(-1).record;
+        v.frame = second.mainFrame();
+        await until(() => v.bank());
+        assert.deepEqual(accessesBy(second)[0], {kind: 'read', record: newest});
+        assert.equal(await v.bank(), Number(/^coins=(\d+)$/m.exec(newest)[1]) - 4711);
+
+        // A tab that has exited lets the next one play too.
+        const third = await v.openTab();
+        await third.goto(v.addresses.app);
+        await waits(third);
+        v.page = second;
+        await v.openMenu();
+        await v.tap(places.exit);
+        v.frame = third.mainFrame();
+        await until(() => v.bank());
+        v.assertClean();
+    });
+
+    it('plays where the browser has no locks', async t => {
+        const v = await visit(t);
+        await v.page.addInitScript(() => delete Navigator.prototype.locks);
+        await v.page.goto(v.addresses.app);
+        await until(async () => await v.bank() === 1000);
+        assert.equal(await v.page.evaluate(() => navigator.locks), undefined);
+        v.assertClean();
+    });
+
     const refusals = {
         'any access': () => {
             const get = () => {

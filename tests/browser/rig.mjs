@@ -59,16 +59,28 @@ class Visit {
         const detour = `MAP ${hostname}:${port || 80} ${this.host}`;
         this.fixedHost = host;
         this.browser = await launchChromium([`--host-resolver-rules=${detour}`]);
-        this.page = await this.browser.newPage(device);
+        this.context = await this.browser.newContext(device);
+        this.page = await this.context.newPage();
         this.frame = this.page.mainFrame();
-        this.devtools = await this.page.context().newCDPSession(this.page);
-        this.page.setDefaultTimeout(patience);
-        this.page.on('request', request => this.hostsAsked.add(new URL(request.url()).host));
-        this.page.on('pageerror', error => this.errors.push(error.message));
-        this.page.on('console', message => {
+        this.devtools = await this.context.newCDPSession(this.page);
+        this.#watch(this.page);
+        await this.context.addInitScript(eavesdrop);
+    }
+
+    // Another tab of the same browser, which shares the first one's storage and locks.
+    async openTab() {
+        const tab = await this.context.newPage();
+        this.#watch(tab);
+        return tab;
+    }
+
+    #watch(tab) {
+        tab.setDefaultTimeout(patience);
+        tab.on('request', request => this.hostsAsked.add(new URL(request.url()).host));
+        tab.on('pageerror', error => this.errors.push(error.message));
+        tab.on('console', message => {
             if (message.type() === 'error') this.errors.push(message.text());
         });
-        await this.page.addInitScript(eavesdrop);
     }
 
     async end() {

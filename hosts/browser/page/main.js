@@ -8,6 +8,7 @@ import {followPointers} from './pointers.js';
 import {Screen} from './screen.js';
 import {loadSounds, Speaker} from './speaker.js';
 import {Store} from './store.js';
+import {awaitTurn} from './turns.js';
 
 // The host is also the ports that the machine calls: `speaker`, `screen`, `store`, `get`, `quit`.
 class Host {
@@ -16,8 +17,9 @@ class Host {
     #alarm;
     #life = new AbortController();
 
-    constructor(wasm, pictures, sounds, deployment) {
+    constructor(wasm, pictures, sounds, deployment, endTurn) {
         const {signal} = this.#life;
+        signal.addEventListener('abort', endTurn);  // A tab that has exited lets the next one play.
         this.speaker = new Speaker(sounds, signal);
         this.screen = new Screen(wasm, pictures, signal);
         this.store = new Store(wasm.storeName);
@@ -66,6 +68,12 @@ async function loadMachine() {
 
 // The machine starts only when every file is in, so no game lacks a picture or a sound.
 export async function run(deployment) {
-    const [{wasm, sounds}, pictures] = await Promise.all([loadMachine(), loadPictures()]);
-    new Host(wasm, pictures, sounds, deployment).start();
+    const endTurn = await awaitTurn();
+    try {
+        const [{wasm, sounds}, pictures] = await Promise.all([loadMachine(), loadPictures()]);
+        new Host(wasm, pictures, sounds, deployment, endTurn).start();
+    } catch (error) {
+        endTurn();
+        throw error;
+    }
 }
