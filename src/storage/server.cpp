@@ -103,13 +103,12 @@ void Server::anfragen(Automat& a) {
     add_url_variable(scriptRequest, "kundenid", *a.kundenid);
     add_url_variable(scriptRequest, "domain", a.domain);
     a.ports.http->get(scriptRequest, [this, &a](std::optional<std::string_view> antwort) {
-        // A late reply would overwrite the running game with old data, and a late error halt it.
-        if (geladen_ || a.ablauf.angehalten()) return;
-        if (antwort) {
-            handleLoadSuccessful(a, *antwort);
-        } else {
-            handleLoadError(a);
-        }
+        // Once a reply has confirmed the data, a late one would mix old data into them, and a late
+        // error would halt the game.
+        if (bestaetigt_ || a.ablauf.angehalten()) return;
+        if (!antwort) return handleLoadError(a);
+        handleLoadSuccessful(a, *antwort);
+        bestaetigt_ = a.ok_2 == "ok";
     });
 }
 
@@ -121,8 +120,7 @@ void Server::ladetext_schreiben(Zustand& z) {
 }
 
 void Server::bestaetigung_pruefen(Automat& a) {
-    geladen_ = a.ok_2 == "ok";
-    if (geladen_) return;
+    if (a.ok_2 == "ok") return;
     if (++a.fehler_laden <= meiste_wiederholungen) return a.springen(9);
 
     fenster_fehler_.oeffnen(a.stage, "fenster_fehler");

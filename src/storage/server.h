@@ -33,8 +33,8 @@ private:
 
     Meldungsfenster fenster_laden_;
     Meldungsfenster fenster_fehler_;
-    int position_ = 0;  // of the loading window; 0 while there is none
-    bool geladen_ = false;
+    int position_ = 0;         // of the loading window; 0 while there is none
+    bool bestaetigt_ = false;  // a reply with "ok" has been applied
 };
 
 }  // namespace tirno

@@ -153,6 +153,19 @@ TEST(Server, ALateReplyOrErrorChangesNothing) {
     EXPECT_EQ(page.automat.bank(), 1500);
 }
 
+// The earlier requests are still open when a later one confirms the data.
+TEST(Server, NothingChangesTheDataOnceAReplyHasConfirmedThem) {
+    Page page;
+    page.tick(14);
+    ASSERT_EQ(page.http.requests.size(), 3U);
+    page.answer(reply, 1);
+    page.answer(replaced(replaced(reply, "1500", "7"), ";ok;", ";;"), 0);
+    page.answer(std::nullopt, 2);
+    EXPECT_EQ(page.tick(7), 16);
+    EXPECT_EQ(page.automat.bank(), 1500);
+    EXPECT_EQ(page.top_text(), "Spieldaten = ok\nKunden ID = a&b\n");
+}
+
 TEST(Server, AResetOnTheWebPaysOutInsteadOfHandingOutMoney) {
     Page page;
     page.answer(reply);
