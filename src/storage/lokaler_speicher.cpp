@@ -24,11 +24,15 @@ Zeilen zeilen_von(std::string_view satz) {
 std::optional<double> wert_von(const Zeilen& zeilen, const Spieldatum& datum) {
     const auto zeile = zeilen.find(datum.schluessel);
     if (zeile == zeilen.end()) return std::nullopt;
-    if (datum.feld.ganz()) return parse_integer(zeile->second);
-    return parse_decimal(zeile->second);
+    const std::string_view text = zeile->second;
+    const std::optional<double> wert =
+        datum.feld.ganz() ? std::optional<double>(parse_integer(text)) : parse_decimal(text);
+    if (!wert || !datum.erlaubt(*wert - datum.versatz)) return std::nullopt;
+    return wert;
 }
 
-// The state with the record's values in it; nothing if a key is missing or a value is misshapen.
+// The state with the record's values in it; nothing if a key is missing or a value is misshapen
+// or out of its range.
 std::optional<Zustand> geladen(Zustand z, const Zeilen& zeilen) {
     for (const Spieldatum& datum : spieldaten) {
         const std::optional<double> wert = wert_von(zeilen, datum);
@@ -47,10 +51,9 @@ std::optional<Zustand> geladen(Zustand z, const Zeilen& zeilen) {
 void lokal_laden(Automat& a) {
     Store& my_local = *a.ports.store;
     const std::string satz = my_local.read();
-    const Zeilen zeilen = zeilen_von(satz);
-    if (!zeilen.contains("coins")) return;
+    if (satz.empty()) return;
 
-    if (const std::optional<Zustand> zustand = geladen(a, zeilen)) {
+    if (const std::optional<Zustand> zustand = geladen(a, zeilen_von(satz))) {
         static_cast<Zustand&>(a) = *zustand;
     } else {
         my_local.keep_damaged();

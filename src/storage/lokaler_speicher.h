@@ -5,7 +5,8 @@
 
 namespace tirno {
 
-// Applies the whole record or none of it. One without "coins" is a first start.
+// Applies the whole record or none of it, and sets aside one that it cannot apply. Only an empty
+// record is a first start.
 void lokal_laden(Automat& a);
 void lokal_speichern(Automat& a);
 

@@ -26,8 +26,8 @@ double als_int32(double wert) {
     return static_cast<std::int32_t>(rest);
 }
 
-// An empty or missing field keeps its value. A field that is no number voids the whole reply:
-// the machine would start on wrong values, and save them over the customer's.
+// An empty or missing field keeps its value. A field that is no number, or out of its range, voids
+// the whole reply: the machine would start on wrong values, and save them over the customer's.
 void handleLoadSuccessful(Zustand& z, std::string_view antwort) {
     const std::string daten = url_variable(antwort, "daten").value_or("");
     std::vector<std::string_view> felder = split(daten, ';');
@@ -39,7 +39,9 @@ void handleLoadSuccessful(Zustand& z, std::string_view antwort) {
         const std::optional<double> wert = parse_decimal(felder[datum.antwortfeld]);
         if (!wert) return;
         const bool ganz = datum.feld.ganz() || datum.schluessel == "vol";
-        datum.feld.setzen(neu, ganz ? als_int32(*wert) : *wert + datum.versatz);
+        const double betrag = ganz ? als_int32(*wert) : *wert;
+        if (!datum.erlaubt(betrag)) return;
+        datum.feld.setzen(neu, betrag + datum.versatz);
     }
     if (!felder[bestaetigungsfeld].empty()) neu.ok_2 = felder[bestaetigungsfeld];
     z = std::move(neu);

@@ -8,6 +8,13 @@
 
 namespace tirno {
 
+// What loaded game data may hold: each amount as far as its display goes, and a flag.
+inline bool within_displays(const Zustand& z) {
+    const auto between = [](double value, double most) { return value >= 0 && value <= most; };
+    return between(z.bank(), 999'999'999'999) && between(z.kredit(), 99'999) &&
+           between(z.sonderspielzahl(), 9'999) && between(z.ultra_sonderspiele, 1);
+}
+
 // The ticks are too few to come by the rare phases, so each gets a visit: those are the steps that
 // reckon with the stored levels and counts.
 inline void play_on(Headless& host) {

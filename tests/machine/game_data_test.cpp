@@ -36,10 +36,16 @@ TEST(Store, ARestartKeepsAFinishedGameAndUndoesARunningOne) {
 }
 
 TEST(Store, ADamagedRecordIsKeptAndNoneOfItApplied) {
-    const std::pair<const char*, const char*> damages[] = {
-        {"top_risks=2\n", ""},    {"kundenid=\n", ""},   {"vol=45", "vol=nan"},
-        {"spiele=12", "spiele="}, {"=5561", "=inf"},     {"jackpot_M=4", "jackpot_M=4.5"},
-        {"=900", "=9999999999"},  {"=4751", "=4751 ab"},
+    // Besides misshapen values: no readable bank, an amount below zero or beyond its display, and
+    // an ultra flag that is neither 0 nor 1.
+    const std::pair<std::string_view, std::string_view> damages[] = {
+        {"top_risks=2\n", ""},    {"kundenid=\n", ""},         {"vol=45", "vol=nan"},
+        {"spiele=12", "spiele="}, {"=5561", "=inf"},           {"jackpot_M=4", "jackpot_M=4.5"},
+        {"=900", "=9999999999"},  {"=4751", "=4751 ab"},       {"coins", "\357\273\277coins"},
+        {"coins", " coins"},      {"coins", "\001coins"},      {"coins=5561\n", ""},
+        {"=5561", "=4710"},       {"=5561", "=1000000004711"}, {"=4751", "=104711"},
+        {"=4751", "=4710.5"},     {"=4714", "=14711"},         {"=4714", "=-4714"},
+        {"=1\n", "=2\n"},         {"=1\n", "=-1\n"},
     };
     for (const auto& [sound, damaged] : damages) {
         const std::string text = replaced(record, sound, damaged);
@@ -48,9 +54,21 @@ TEST(Store, ADamagedRecordIsKeptAndNoneOfItApplied) {
         EXPECT_EQ(game.a.bank(), 1000) << text;
         EXPECT_EQ(game.a.jackpot_L, 1) << text;
     }
-    const Game first_start(replaced(record, "coins=5561\n", ""));
+    // Only an empty record is a first start; this system never writes blanks alone.
+    for (const std::string blank : {"\n", " "}) EXPECT_EQ(Game(blank).store.damaged, blank);
+    const Game first_start("");
     EXPECT_EQ(first_start.store.damaged, "");
     EXPECT_EQ(first_start.a.vol, 30);
+}
+
+TEST(Store, TheLargestAmountsThatTheDisplaysShowComeBack) {
+    std::string largest = replaced(record, "=5561", "=1000000004710");
+    largest = replaced(replaced(largest, "=4751", "=104710"), "=4714", "=14710");
+    Game game(largest);
+    EXPECT_EQ(game.store.damaged, "");
+    EXPECT_EQ(game.a.bank(), 999'999'999'999);
+    EXPECT_EQ(game.a.kredit(), 99'999);
+    EXPECT_EQ(game.a.sonderspielzahl(), 9'999);
 }
 
 const std::string reply = "x=1&daten=1500;;;;12;3;45.9;80;40;;1;2;3;4;800;900;2;;ok;more";
@@ -106,10 +124,20 @@ TEST(Server, AppliesWhatAReplyHoldsUnlessANumberIsMisshapen) {
         bool confirmed;
     } cases[] = {
         {"daten=;;;;;;;;;;;;;;;;;;ok", 1000, 100, true},
-        {"daten=-2.5%3B;;;;;;4294967303.9", -2.5, 7, false},
+        {"daten=2.5%3B;;;;;;4294967303.9", 2.5, 7, false},
         {replaced(reply, ";900;", ";9x;"), 1000, 100, false},
         {replaced(reply, "1500", "1e999"), 1000, 100, false},
         {"<html>", 1000, 100, false},
+        // Each amount as far as its display goes, and one digit more or below zero.
+        {"daten=999999999999;;;;;9999;;;99999;;1;;;;;;;;ok", 999'999'999'999, 100, true},
+        {replaced(reply, "1500", "1000000000000"), 1000, 100, false},
+        {replaced(reply, "1500", "-0.5"), 1000, 100, false},
+        {replaced(reply, ";40;", ";100000;"), 1000, 100, false},
+        {replaced(reply, ";40;", ";-10;"), 1000, 100, false},
+        {replaced(reply, ";12;3;", ";12;10000;"), 1000, 100, false},
+        {replaced(reply, ";12;3;", ";12;-1;"), 1000, 100, false},
+        {replaced(reply, ";;1;", ";;2;"), 1000, 100, false},
+        {replaced(reply, ";;1;", ";;-1;"), 1000, 100, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
