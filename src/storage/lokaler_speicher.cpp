@@ -12,6 +12,15 @@ namespace {
 
 using Zeilen = std::map<std::string_view, std::string_view>;
 
+constexpr bool saubere_schluessel() {
+    for (const Spieldatum& datum : spieldaten) {
+        const std::string_view schluessel = datum.schluessel;
+        if (schluessel.empty() || schluessel.find_first_of("=\n") != schluessel.npos) return false;
+    }
+    return true;
+}
+static_assert(saubere_schluessel(), "a key must hold neither an \"=\" nor a line break");
+
 Zeilen zeilen_von(std::string_view satz) {
     Zeilen zeilen;
     for (const std::string_view zeile : split(satz, '\n')) {
@@ -60,14 +69,19 @@ void lokal_laden(Automat& a) {
     }
 }
 
+// Each line is a key of the table and a number, or a key without a value. Neither can hold a line
+// break or an "=", so no value can end a line or start another key.
 void lokal_speichern(Automat& a) {
     std::string satz;
-    const auto zeile = [&satz](std::string_view schluessel, std::string_view wert) {
-        satz.append(schluessel).append(1, '=').append(wert).append(1, '\n');
+    const auto zeile = [&satz](std::string_view schluessel, std::optional<double> wert) {
+        satz.append(schluessel).append(1, '=');
+        if (wert) satz.append(decimal_text(*wert));
+        satz.append(1, '\n');
     };
     for (const Spieldatum& datum : spieldaten) {
-        zeile(datum.schluessel, decimal_text(datum.feld.lesen(a)));
-        if (datum.schluessel == "spiele") zeile("kundenid", a.kundenid.value_or(""));
+        zeile(datum.schluessel, datum.feld.lesen(a));
+        // The app serves no customer, whatever its page says.
+        if (datum.schluessel == "spiele") zeile("kundenid", std::nullopt);
     }
     a.ports.store->write(satz);
 }

@@ -71,6 +71,16 @@ TEST(Store, TheLargestAmountsThatTheDisplaysShowComeBack) {
     EXPECT_EQ(game.a.sonderspielzahl(), 9'999);
 }
 
+// The page of the app build may carry any customer id; the app has none, and stores none.
+TEST(Store, NoPageCanWriteIntoTheRecord) {
+    Game plain;
+    plain.run_to(33);
+    Headless app(1, {io_app, "http://www.example.org/app/?kundenid=x%0Acoins%3D999999", ""});
+    for (int ticks = 0; ticks < 100 && app.store.record.empty(); ++ticks) app.tick();
+    EXPECT_EQ(app.store.record, plain.store.record);
+    EXPECT_EQ(Game(app.store.record).a.bank(), 1000);
+}
+
 const std::string reply = "x=1&daten=1500;;;;12;3;45.9;80;40;;1;2;3;4;800;900;2;;ok;more";
 
 struct Page : Headless {
