@@ -1,13 +1,17 @@
-// A save writes a temporary file, syncs it, renames it over the record and syncs the folder.
+// A save writes a temporary file, syncs it, renames it over the record and syncs the folder. A
+// record that is a link is saved through to the file at its end, in that file's folder.
 #include "desktop/file_store.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +21,12 @@ namespace tirno::desktop {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A record is a few hundred bytes; anything far larger is some other file.
+constexpr std::size_t largest_record = 64 * 1024;
+// As many as the kernel follows.
+constexpr int most_links = 40;
+constexpr int most_temporary_names = 100;
 
 auto checked(auto result) {
     if (result < 0) throw std::system_error(errno, std::generic_category());
@@ -34,13 +44,22 @@ public:
         if (descriptor_ >= 0) ::close(descriptor_);
     }
 
-    std::string read() const {
+    // Reads all of the file, or only so much of it that the text is longer than `most`.
+    std::string read(std::size_t most) const {
         std::string text;
         char piece[4096];
-        while (const ssize_t size = checked(::read(descriptor_, piece, sizeof piece))) {
+        while (text.size() <= most) {
+            const ssize_t size = checked(::read(descriptor_, piece, sizeof piece));
+            if (size == 0) break;
             text.append(piece, size);
         }
         return text;
+    }
+
+    struct stat status() const {
+        struct stat status {};
+        checked(::fstat(descriptor_, &status));
+        return status;
     }
 
     void write(std::string_view text) const {
@@ -57,22 +76,68 @@ public:
 
     void sync() const { checked(::fsync(descriptor_)); }
     void close() { checked(::close(std::exchange(descriptor_, -1))); }
+    int release() { return std::exchange(descriptor_, -1); }
 
 private:
     int descriptor_;
 };
 
+[[noreturn]] void cannot_read(const fs::path& file, const std::string& trouble) {
+    throw std::runtime_error("cannot read " + file.string() + ": " + trouble);
+}
+
+// Without blocking, for a FIFO would hold up the start, and no further than a record reaches, for
+// a device or a huge file would fill the memory.
+std::string read_record(const fs::path& file) {
+    try {
+        const File record(file, O_RDONLY | O_NONBLOCK);
+        const struct stat status = record.status();
+        if (!S_ISREG(status.st_mode)) cannot_read(file, "it is not a regular file");
+        std::string text = record.read(largest_record);
+        if (text.size() > largest_record) cannot_read(file, "it is far larger than any record");
+        return text;
+    } catch (const std::system_error& error) {
+        cannot_read(file, error.code().message());
+    }
+}
+
+// The file that a save replaces: the record itself, or the file at the end of its links.
+fs::path target_of(fs::path file) {
+    for (int links = 0; fs::is_symlink(fs::symlink_status(file)); ++links) {
+        if (links == most_links) throw std::system_error(ELOOP, std::generic_category());
+        file = file.parent_path() / fs::read_symlink(file);
+    }
+    return file;
+}
+
 void replace(const fs::path& file, std::string_view record) {
     fs::create_directories(file.parent_path());
-    const File folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
-    folder.lock();  // A second copy of the app would write into the same temporary file.
+    const fs::path target = target_of(file);
+    const File folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
+    folder.lock();  // An older build, which knows no lock file, takes this lock around its saves.
 
-    const fs::path temporary = file.string() + ".new";
-    File fresh(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    fresh.write(record);
-    fresh.sync();
-    fresh.close();
-    checked(std::rename(temporary.c_str(), file.c_str()));
+    // A fresh name, made here and now, so that no file or link planted beside the record is used.
+    fs::path temporary;
+    std::optional<File> fresh;
+    for (int number = 0; !fresh; ++number) {
+        temporary =
+            target.parent_path() / (target.filename().string() + ".new." +
+                                    std::to_string(::getpid()) + '.' + std::to_string(number));
+        try {
+            fresh.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || number == most_temporary_names) throw;
+        }
+    }
+    try {
+        fresh->write(record);
+        fresh->sync();
+        fresh->close();
+        checked(std::rename(temporary.c_str(), target.c_str()));
+    } catch (const std::system_error&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
     folder.sync();
 }
 
@@ -87,11 +152,31 @@ fs::path data_folder() {
     throw std::runtime_error("no place for the game data: set HOME or XDG_DATA_HOME");
 }
 
-FileStore::FileStore(const fs::path& folder) : file_(folder / name) {
+// Where no lock file can be made or locked, the saves tell the player of any trouble, and the
+// one copy plays on.
+FileStore::Lock::Lock(const fs::path& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
     try {
-        if (fs::exists(fs::symlink_status(file_))) held_ = File(file_, O_RDONLY).read();
+        File lock(folder / (std::string(name) + ".lock"), O_RDONLY | O_CREAT | O_NOFOLLOW);
+        lock.lock();
+        descriptor_ = lock.release();
     } catch (const std::system_error& error) {
-        throw std::runtime_error("cannot read " + file_.string() + ": " + error.code().message());
+        if (error.code() == std::errc::operation_would_block) {
+            throw std::runtime_error("tirno is already running");
+        }
+    }
+}
+
+FileStore::Lock::~Lock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+FileStore::FileStore(const fs::path& folder) : lock_(folder), file_(folder / name) {
+    try {
+        if (fs::exists(fs::symlink_status(file_))) held_ = read_record(file_);
+    } catch (const std::system_error& error) {
+        cannot_read(file_, error.code().message());
     }
 }
 

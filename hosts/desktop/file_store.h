@@ -1,4 +1,6 @@
 // The game data as a file. Wherever a save is cut short, the file holds the old record or the new.
+// One store at a time holds its folder, so that two copies of the app never undo each other's
+// games.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +16,8 @@ std::filesystem::path data_folder();
 
 class FileStore : public Store {
 public:
-    // Throws if a record is there but cannot be read, for playing on would overwrite it.
+    // Throws if another store holds the folder, or if a record is there but cannot be read, for
+    // playing on would overwrite it.
     explicit FileStore(const std::filesystem::path& folder);
 
     std::string read() override { return held_.value_or(""); }
@@ -22,8 +25,21 @@ public:
     void keep_damaged() override;
 
 private:
+    // Held from before the record is read until the store ends.
+    class Lock {
+    public:
+        explicit Lock(const std::filesystem::path& folder);
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock();
+
+    private:
+        int descriptor_ = -1;  // none where the folder cannot hold a lock file
+    };
+
     std::filesystem::path set_aside();
 
+    Lock lock_;
     std::filesystem::path file_;
     std::optional<std::string> held_;  // what the disk is known to hold
     bool damaged_ = false;             // the file must be set aside before anything replaces it

@@ -107,9 +107,18 @@ refuses_to_start_without_what_it_needs() {
     rmdir "$store"
 }
 
+# Two copies would each save what they hold, and so undo each other's games.
+refuses_a_second_copy() {
+    start_app
+    local first=$app
+    refuses 'tirno is already running' "$build/tirno"
+    app=$first
+    stop_app
+}
+
 start_display 1280 800
 for check in plays_and_keeps_its_game_data keeps_a_damaged_store plays_without_an_audio_device \
-    refuses_to_start_without_what_it_needs; do
+    refuses_to_start_without_what_it_needs refuses_a_second_copy; do
     echo "$check"
     "$check"
 done

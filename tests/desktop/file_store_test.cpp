@@ -5,16 +5,19 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 
 namespace {
 
 // Hears of each operation before it is done, and says whether it is to fail.
 std::function<bool(std::string_view)> fails;
+bool without_locks = false;  // as on a file system that has none
 
 bool failing(std::string_view operation) {
     if (!fails || !fails(operation)) return false;
@@ -31,6 +34,7 @@ ssize_t __real_write(int, const void*, size_t);
 int __real_fsync(int);
 int __real_close(int);
 int __real_rename(const char*, const char*);
+int __real_flock(int, int);
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
     return failing("open") ? -1 : __real_open(path, flags, mode);
@@ -49,6 +53,11 @@ int __wrap_close(int file) {
 int __wrap_rename(const char* from, const char* to) {
     return failing("rename") ? -1 : __real_rename(from, to);
 }
+int __wrap_flock(int file, int operation) {
+    if (!without_locks) return __real_flock(file, operation);
+    errno = ENOLCK;
+    return -1;
+}
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -64,6 +73,7 @@ struct Disk : testing::Test {
     Disk() { fs::create_directories(folder); }
     ~Disk() override {
         fails = nullptr;
+        without_locks = false;
         fs::remove_all(folder);
     }
 
@@ -73,6 +83,22 @@ struct Disk : testing::Test {
     std::string text_of(const char* name = "tirno") const {
         std::ifstream file(folder / name);
         return {std::istreambuf_iterator<char>(file), {}};
+    }
+    std::set<std::string> names() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    }
+    // What the store says when it does not open, or nothing.
+    std::string refusal() const {
+        try {
+            FileStore{folder};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
     }
     static std::string operations_of_saving(FileStore& store, std::string_view record) {
         std::string operations;
@@ -90,12 +116,14 @@ struct Disk : testing::Test {
 
 TEST_F(Disk, ASaveSyncsAroundItsRenameAndOnlyWhenTheRecordIsNew) {
     put(old_record);
-    FileStore store(folder);
-    EXPECT_EQ(store.read(), old_record);
-    EXPECT_EQ(operations_of_saving(store, old_record), "");
-    EXPECT_EQ(operations_of_saving(store, new_record),
-              "open open write write fsync close rename fsync close ");
-    EXPECT_EQ(operations_of_saving(store, new_record), "");
+    {
+        FileStore store(folder);
+        EXPECT_EQ(store.read(), old_record);
+        EXPECT_EQ(operations_of_saving(store, old_record), "");
+        EXPECT_EQ(operations_of_saving(store, new_record),
+                  "open open write write fsync close rename fsync close ");
+        EXPECT_EQ(operations_of_saving(store, new_record), "");
+    }
     EXPECT_EQ(FileStore(folder).read(), new_record);
 }
 
@@ -115,6 +143,7 @@ TEST_F(Disk, WhicheverOperationFailsTheRecordIsWholeAndTheNextPassSavesIt) {
         };
         store.write(new_record);
         expect_whole();
+        EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.lock"}));
         EXPECT_NE(operations_of_saving(store, new_record), "");
         EXPECT_EQ(text_of(), new_record);
     }
@@ -125,7 +154,7 @@ TEST_F(Disk, ASaveGivesWayToAnotherCopyOfTheApp) {
     const int other = open(folder.c_str(), O_RDONLY, 0);
     flock(other, LOCK_EX);
     store.write(new_record);
-    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(names(), std::set<std::string>{"tirno.lock"});
     close(other);
     store.write(new_record);
     EXPECT_EQ(text_of(), new_record);
@@ -154,6 +183,71 @@ TEST_F(Disk, AnUnreadableRecordIsNotTakenForAFirstStart) {
     put(old_record);
     EXPECT_THROW(FileStore{folder}, std::runtime_error);
     EXPECT_EQ(text_of(), old_record);
+}
+
+TEST_F(Disk, OneStoreAtATimeHoldsTheFolderUnlessItsFileSystemHasNoLocks) {
+    {
+        const FileStore first(folder);
+        EXPECT_EQ(refusal(), "tirno is already running");
+    }
+    EXPECT_EQ(refusal(), "");
+
+    without_locks = true;
+    FileStore store(folder);
+    EXPECT_EQ(refusal(), "");
+    store.write(new_record);
+    EXPECT_EQ(text_of(), new_record);
+}
+
+// A FIFO would hold up the start for ever, and a device or a huge file fill the memory.
+TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
+    const fs::path record = folder / "tirno";
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", record); },
+        [&] {
+            put("coins=5711");
+            fs::resize_file(record, 1 << 20);
+        },
+    };
+    for (const auto& planted : plant) {
+        const auto kind = [&] {
+            return std::to_string(fs::symlink_status(record).type() == fs::file_type::symlink) +
+                   std::to_string(static_cast<int>(fs::status(record).type())) + ' ' +
+                   std::to_string(fs::is_regular_file(record) ? fs::file_size(record) : 0);
+        };
+        planted();
+        const std::string before = kind();
+        SCOPED_TRACE(before);
+        EXPECT_EQ(refusal().rfind("cannot read " + record.string() + ": ", 0), 0);
+        EXPECT_EQ(kind(), before);
+        fs::remove(record);
+    }
+}
+
+TEST_F(Disk, ALinkedRecordIsReadAndSavedThroughToItsTarget) {
+    fs::create_directories(folder / "kept");
+    put(old_record, "kept/record");
+    fs::create_symlink("record", folder / "kept/link");
+    fs::create_symlink(folder / "kept/link", folder / "tirno");
+    FileStore store(folder);
+    EXPECT_EQ(store.read(), old_record);
+    store.write(new_record);
+    EXPECT_EQ(text_of("kept/record"), new_record);
+    EXPECT_EQ(fs::read_symlink(folder / "tirno"), folder / "kept/link");
+    EXPECT_EQ(fs::read_symlink(folder / "kept/link"), "record");
+    EXPECT_EQ(names(), (std::set<std::string>{"kept", "tirno", "tirno.lock"}));
+}
+
+TEST_F(Disk, ASaveNeverWritesThroughALinkPlantedAsItsTemporaryFile) {
+    put("someone else's", "victim");
+    fs::create_symlink("victim", folder / "tirno.new");
+    FileStore store(folder);
+    store.write(new_record);
+    EXPECT_EQ(text_of(), new_record);
+    EXPECT_EQ(text_of("victim"), "someone else's");
+    EXPECT_EQ(fs::read_symlink(folder / "tirno.new"), "victim");
+    EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.lock", "tirno.new", "victim"}));
 }
 
 }  // namespace
