@@ -1,4 +1,5 @@
 // The desktop app: the machine with a window, a loudspeaker and a file, asleep between its ticks.
+// While nobody can see the window its ticks stand still, as in a hidden browser tab.
 
 #include <SDL.h>
 
@@ -51,6 +52,7 @@ void play(Machine& machine, Window& window, Loudspeaker& speaker) {
             window.handle(event);
             pointers.handle(event, window.layout());
         }
+        machine.set_resting(window.hidden());
     }
 }
 

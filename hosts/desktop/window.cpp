@@ -83,8 +83,18 @@ void Window::set_stretched(bool stretched) {
 void Window::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) quit();
     if (event.type != SDL_WINDOWEVENT) return;
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) compositor_.reset();
-    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: compositor_.reset(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        exposed_ = true;
+        hidden_ = false;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN: hidden_ = false; break;
+    default: break;
+    }
 }
 
 void Window::show(std::span<const Sprite> sprites) {

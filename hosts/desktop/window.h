@@ -33,6 +33,8 @@ public:
     void show(std::span<const Sprite> sprites);
 
     bool closed() const { return closed_; }
+    // Minimised or hidden, as far as the system tells.
+    bool hidden() const { return hidden_; }
     const Layout& layout() const { return layout_; }
 
 private:
@@ -47,6 +49,7 @@ private:
     bool exposed_ = false;  // the screen has lost the picture, and needs all of it
     bool stretched_ = false;
     bool closed_ = false;
+    bool hidden_ = false;
 };
 
 }  // namespace tirno::desktop

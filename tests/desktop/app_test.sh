@@ -10,6 +10,7 @@ picture() { import -silent -window "$window" -depth 8 rgb:- | cksum; }
 picture_differs_from() { [[ $(picture) != "$1" ]]; }
 # What is not black has the window's new height, and a wide margin to its left.
 centred() { [[ $(import -silent -window "$window" -format %@ info:) == 4??x6??+2??+* ]]; }
+games() { sed -n 's/^spiele=//p' "$store"; }
 sound_came_out() { (($(tr -d '\0' <"$work/sound" | wc -c) > 10000)); }
 
 said_only() {
@@ -116,9 +117,29 @@ refuses_a_second_copy() {
     stop_app
 }
 
+# With no window manager on the display, the window is unmapped, which the app hears of as hidden.
+# It plays a game in five seconds, so eleven would see two.
+rests_while_hidden() {
+    start_app
+    await stored spiele=0
+    click autostart
+    await stored 'spiele=[1-9][0-9]*'
+    xdotool windowunmap --sync "$window"
+    sleep 1
+    local record
+    record=$(<"$store")
+    sleep 11
+    [[ $(<"$store") == "$record" ]] || fail "it played on while hidden"
+    xdotool windowmap --sync "$window"
+    local hidden_at
+    hidden_at=$(games)
+    await eval '(($(games) > hidden_at))'
+    stop_app
+}
+
 start_display 1280 800
 for check in plays_and_keeps_its_game_data keeps_a_damaged_store plays_without_an_audio_device \
-    refuses_to_start_without_what_it_needs refuses_a_second_copy; do
+    refuses_to_start_without_what_it_needs refuses_a_second_copy rests_while_hidden; do
     echo "$check"
     "$check"
 done
