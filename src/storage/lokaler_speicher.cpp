@@ -79,7 +79,7 @@ void lokal_speichern(Automat& a) {
         satz.append(1, '\n');
     };
     for (const Spieldatum& datum : spieldaten) {
-        zeile(datum.schluessel, datum.feld.lesen(a));
+        zeile(datum.schluessel, datum.zu_speichern(a));
         // The app serves no customer, whatever its page says.
         if (datum.schluessel == "spiele") zeile("kundenid", std::nullopt);
     }

@@ -53,7 +53,7 @@ void spiel_speichern(Automat& a) {
     add_url_variable(adresse, "kundenid", a.kundenid.value_or(""));
     for (const Spieldatum& datum : spieldaten) {
         add_url_variable(adresse, datum.variable,
-                         decimal_text(datum.feld.lesen(a) - datum.versatz));
+                         decimal_text(datum.zu_speichern(a) - datum.versatz));
     }
     add_url_variable(adresse, "d6", a.ver);
     add_url_variable(adresse, "sending", "ok");

@@ -1,6 +1,7 @@
 // The game data: the fields that outlive a run, and what the store and the server call them.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -61,6 +62,12 @@ struct Spieldatum {
     // Anything else makes the whole record or reply damaged.
     constexpr bool erlaubt(double wert) const {
         return wert >= bereich.kleinster && wert <= bereich.groesster;
+    }
+
+    // What a save writes, with the offset: never more than a load takes. An award can lift the
+    // special games above 9999 until the display refresh caps them, and a save may fall between.
+    double zu_speichern(const Zustand& z) const {
+        return std::min(feld.lesen(z) - versatz, bereich.groesster) + versatz;
     }
 };
 

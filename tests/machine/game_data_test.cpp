@@ -2,6 +2,7 @@
 
 #include "machine/game.h"
 #include "platform/url.h"
+#include "storage/lokaler_speicher.h"
 
 namespace tirno {
 namespace {
@@ -69,6 +70,11 @@ TEST(Store, TheLargestAmountsThatTheDisplaysShowComeBack) {
     EXPECT_EQ(game.a.bank(), 999'999'999'999);
     EXPECT_EQ(game.a.kredit(), 99'999);
     EXPECT_EQ(game.a.sonderspielzahl(), 9'999);
+
+    // Until the display refresh caps them, an award may leave more than a record can hold.
+    game.a.sonderspiele = 10'040 + 4711;
+    lokal_speichern(game.a);
+    EXPECT_EQ(Game(game.store.record).a.sonderspielzahl(), 9'999);
 }
 
 // The page of the app build may carry any customer id; the app has none, and stores none.
