@@ -158,7 +158,8 @@ FileStore::Lock::Lock(const fs::path& folder) {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     try {
-        File lock(folder / (std::string(name) + ".lock"), O_RDONLY | O_CREAT | O_NOFOLLOW);
+        File lock(folder / (std::string(name) + ".lock"),
+                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
         lock.lock();
         descriptor_ = lock.release();
     } catch (const std::system_error& error) {

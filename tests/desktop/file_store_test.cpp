@@ -199,6 +199,12 @@ TEST_F(Disk, OneStoreAtATimeHoldsTheFolderUnlessItsFileSystemHasNoLocks) {
     EXPECT_EQ(text_of(), new_record);
 }
 
+TEST_F(Disk, AFifoForALockFileDoesNotHoldUpTheStart) {
+    ASSERT_EQ(mkfifo((folder / "tirno.lock").c_str(), 0600), 0);
+    const FileStore store(folder);
+    EXPECT_EQ(refusal(), "tirno is already running");
+}
+
 // A FIFO would hold up the start for ever, and a device or a huge file fill the memory.
 TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
     const fs::path record = folder / "tirno";
