@@ -2,6 +2,7 @@
 #include "library.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "assets/places.h"
 
@@ -17,7 +18,34 @@ Point place_of(const std::string& name) {
     throw std::logic_error(name + " has no place on the front");
 }
 
+// A special-game rung stacks its blue unlit face over its red lit picture. Between the last ultra
+// special game and the next game start the rung may be lit red under a blue face, and then no
+// pixel of the red light, its glow included, may show through.
+void check_faces_cover(const std::vector<Image>& images) {
+    constexpr std::string_view lit = "_rot_on";
+    for (const SymbolEntry& entry : symbol_library) {
+        if (!entry.name.ends_with(lit)) continue;
+        const std::string under{entry.name};
+        const std::string face = under.substr(0, under.size() - lit.size()) + "_blau";
+        const int showing = uncovered_pixels(images[Symbol(face).image()],
+                                             images[Symbol(under).image()]);
+        if (showing > 0) {
+            throw std::logic_error(face + " lets " + std::to_string(showing) + " pixels of " +
+                                   under + " show through");
+        }
+    }
+}
+
 }  // namespace
+
+int uncovered_pixels(const Image& face, const Image& under) {
+    int count = 0;
+    for_each_pixel(under.area, [&](int x, int y) {
+        const bool opaque = face.area.contains({x, y}) && face.at(x, y)[alpha_channel] == 255;
+        if (under.at(x, y)[alpha_channel] > 0 && !opaque) ++count;
+    });
+    return count;
+}
 
 void Library::add(const std::string& name, const Painter& painter) {
     paint(name, 0, {}, painter);
@@ -51,6 +79,7 @@ const std::vector<Image>& Library::images() const {
             }
         }
     }
+    check_faces_cover(images_);
     return images_;
 }
 

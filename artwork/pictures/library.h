@@ -14,6 +14,9 @@ using Painter = std::function<void(Canvas&)>;
 using FramePainter = std::function<void(Canvas&, int frame)>;
 using LampPainter = std::function<void(Canvas&, Light)>;
 
+// How many pixels of the picture beneath show through a face that lies over it at the same place.
+int uncovered_pixels(const Image& face, const Image& under);
+
 class Library {
 public:
     // These painters measure from the picture's own corner.

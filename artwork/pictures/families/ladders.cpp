@@ -45,7 +45,8 @@ void games_print(Canvas& canvas, Box pane, int games, const Hue& hue, bool ultra
     legend(canvas, word.at({centre.x, pane.bottom() - 7.5}), hue, light);
 }
 
-// The yellow face is always there and carries the setting; the dark ones only exchange its pane.
+// The yellow face is always there; a red or blue face lies over it with a setting of its own, and
+// the lit pictures keep their light on that setting, so that the blue face hides a red light.
 void add_games_rung(Library& library, const std::string& name, Box pane, int games) {
     library.add(name + "_gelb", [&](Canvas& canvas) {
         lamp(canvas, rounded(pane), yellow, dark);
@@ -55,9 +56,9 @@ void add_games_rung(Library& library, const std::string& name, Box pane, int gam
         const Hue& hue = ultra ? blue : red;
         library.add_lamp(name + (ultra ? "_blau" : "_rot"), [&](Canvas& canvas, Light light) {
             if (light == lit) {
-                lamp(canvas, rounded(pane), hue, lit);
+                inset_lamp(canvas, rounded(pane), hue, lit);
             } else {
-                glass(canvas, rounded(pane), hue, dark);
+                face(canvas, rounded(pane), hue);
             }
             games_print(canvas, pane, games, hue, ultra, light);
         });

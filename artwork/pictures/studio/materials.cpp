@@ -86,6 +86,25 @@ void lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light, doubl
     glass(canvas, shape, hue, light);
 }
 
+void inset_lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light,
+                double rim_width) {
+    if (light != lit) {
+        lamp(canvas, shape, hue, light, rim_width);
+        return;
+    }
+    const Shape setting = shape.grown(rim_width);
+    canvas.fill(setting, downward({{0, white}, {1, gold.at(2.5)}}));
+    canvas.within(setting, [&] { bloom(canvas, shape, hue); });
+    canvas.fill(shape.grown(0.5), hue.at(0.7));
+    glass(canvas, shape, hue, lit);
+}
+
+void face(Canvas& canvas, const Shape& shape, const Hue& hue, double rim_width) {
+    metal(canvas, shape.grown(rim_width), rim_width * 0.25);
+    canvas.fill(shape.grown(0.3), gold.deep);
+    glass(canvas, shape, hue, dark);
+}
+
 void legend(Canvas& canvas, const Shape& shape, const Hue& hue, Light light) {
     const double outline = std::clamp(shape.bounds().height * 0.06, 0.7, 1.5);
     const Colour edge = hue.at(0.25 * light);

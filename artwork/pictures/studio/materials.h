@@ -36,6 +36,12 @@ void glass(Canvas& canvas, const Shape& shape, const Hue& hue, Light light);
 void bloom(Canvas& canvas, const Shape& shape, const Hue& hue);
 // A pane in its gold setting.
 void lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light, double rim_width = 2.2);
+// A lamp whose light stays on its own gold setting, so that a dark face with that setting, laid
+// over it, hides it whole.
+void inset_lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light,
+                double rim_width = 2.2);
+// The dark face of such a lamp: its setting without a shadow, for it lies over another face.
+void face(Canvas& canvas, const Shape& shape, const Hue& hue, double rim_width = 2.2);
 // Outlined lettering on a pane.
 void legend(Canvas& canvas, const Shape& shape, const Hue& hue, Light light);
 
