@@ -27,11 +27,16 @@ void check_faces_cover(const std::vector<Image>& images) {
         if (!entry.name.ends_with(lit)) continue;
         const std::string under{entry.name};
         const std::string face = under.substr(0, under.size() - lit.size()) + "_blau";
-        const int showing = uncovered_pixels(images[Symbol(face).image()],
-                                             images[Symbol(under).image()]);
+        const int showing =
+            uncovered_pixels(images[Symbol(face).image()], images[Symbol(under).image()]);
         if (showing > 0) {
-            throw std::logic_error(face + " lets " + std::to_string(showing) + " pixels of " +
-                                   under + " show through");
+            std::string fault = face;
+            fault += " lets ";
+            fault += std::to_string(showing);
+            fault += " pixels of ";
+            fault += under;
+            fault += " show through";
+            throw std::logic_error(fault);
         }
     }
 }

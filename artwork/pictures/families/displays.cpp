@@ -1,6 +1,7 @@
 // The seven-segment displays: their digits, and their frames with the ghosts of the dark segments.
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "assets/places.h"
 #include "families/families.h"
@@ -21,7 +22,7 @@ struct DigitStyle {
 constexpr DigitStyle digit_styles[] = {{'r', red, 24}, {'g', green, 24}, {'y', yellow, 16}};
 constexpr double baseline = 25;
 
-constexpr Box credit_well{223, 12, 90, 32};
+constexpr Box credit_well{223, 13, 90, 31};
 
 const DigitStyle& style_of(char colour) {
     return *std::find_if(std::begin(digit_styles), std::end(digit_styles),
@@ -61,29 +62,34 @@ void credit_frame(Canvas& canvas) {
     canvas.within(rectangle({209, 0, 118, 76}), [&canvas] {
         panel(canvas, rounded({219, -20, 98, 86}), midnight);
     });
-    gild(canvas, caption("GUTHABEN", 7.5).scaled(1.2, 1).at({credit_well.centre().x, 6}));
+    gild(canvas,
+         caption("GUTHABEN", caption_size).scaled(1.1, 1).at({credit_well.centre().x, 6.3}));
     display(canvas, credit_well, credit_row, credit_digits);
 }
 
 void credit_glint(Canvas& canvas) {
     canvas.within(rounded(credit_well, 3), [&canvas] {
-        canvas.fill(path("M 223 12 L 313 12 L 313 20 C 280 22 250 26 223 33 Z"),
+        canvas.fill(path("M 223 13 L 313 13 L 313 21 C 280 23 250 27 223 34 Z"),
                     downward({{0, white.faded(0.16)}, {1, white.faded(0.03)}}));
     });
 }
 
 void bank_frame(Canvas& canvas) {
     panel(canvas, rounded({322, 6, 254, 40}), midnight);
-    gild(canvas, caption("SPIEL-", 9.5).at({339.5, 20}) + caption("GELD", 9.5).at({339.5, 32.5}));
+    gild(canvas, caption("SPIEL-", caption_size).at({339.5, 20}) +
+                     caption("GELD", caption_size).at({339.5, 32.5}));
     display(canvas, {355, 10, 216, 32}, bank_row, bank_digits);
 }
 
+// The words beside the two lamps begin right of them.
 void special_games_frame(Canvas& canvas) {
-    panel(canvas, rounded({24, 52, 144, 47}), midnight);
-    gild(canvas, caption("SONDERSPIELE", 7.5).scaled(1.2, 1).at({72, 59}));
+    panel(canvas, rounded({24, 50, 158, 49}), midnight);
+    gild(canvas, caption("SONDERSPIELE", caption_size).scaled(1.1, 1).at({72, 58.3}));
     display(canvas, {29, 65.5, 86, 29.5}, special_games_row, special_games_digits);
-    canvas.fill(caption("NORMAL", 8).fitted(27).at({150, 68}), cream);
-    canvas.fill(caption("ULTRA", 8).at({148, 84}), cream);
+    for (const auto& [word, row] : {std::pair{"NORMAL", 68.0}, {"ULTRA", 84.0}}) {
+        const Shape words = caption(word, caption_size);
+        canvas.fill(words.at({137 + words.bounds().width / 2, row}), cream);
+    }
 }
 
 void add_dot(Library& library, const std::string& name, const Hue& hue) {
@@ -96,9 +102,11 @@ void add_dot(Library& library, const std::string& name, const Hue& hue) {
 
 void print_point_displays(Canvas& canvas) {
     const auto points = [&canvas](const Side& side, int cents, std::span<const DigitPlace> places) {
-        const Box frame = side(Box{155, 456, 76, 48});
+        const Box frame = side(Box{155, 453, 76, 51});
         panel(canvas, rounded(frame), midnight);
-        gild(canvas, caption("PUNKTE FÜR " + amount(cents), 7.5).at({frame.centre().x, 463.5}));
+        gild(canvas, caption("PUNKTE FÜR " + amount(cents), caption_size)
+                         .fitted(frame.width - 6)
+                         .at({frame.centre().x, 461.5}));
         display(canvas, side(Box{160, 470, 66, 30}), jackpot_row, places);
     };
     points(left, 190, left_jackpot_digits);

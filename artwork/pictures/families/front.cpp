@@ -75,20 +75,23 @@ void stake_board(Canvas& canvas) {
     constexpr Box board{432, 54, 144, 44};
     panel(canvas, plaque(board), blue);
     gild(canvas, caption("EINSATZ", 12).at(board.centre() + Vec{-37, -6}));
-    canvas.fill(caption("JE SPIEL", 9).at(board.centre() + Vec{-37, 9}), midnight.hot);
+    canvas.fill(caption("JE SPIEL", caption_size).at(board.centre() + Vec{-37, 9.5}), midnight.hot);
     metal(canvas, headline(amount(20), 21).at(board.centre() + Vec{27, -1}), 0.8);
 }
 
-// Under the reels stand the two rules that they cannot show by themselves.
+// Under the reels stand the two rules that they cannot show by themselves, each on three lines.
 void rules(Canvas& canvas) {
-    const auto rule = [&canvas](const Side& side, const char* first, const char* second) {
-        const Box board = side(Box{151, 365, 96, 29});
+    const auto rule = [&canvas](const Side& side, const char* field, const char* first,
+                                const char* second) {
+        const Box board = side(Box{151, 355, 96, 43});
+        const double x = board.centre().x;
         panel(canvas, plaque(board, 4), blue, 1.2);
-        gild(canvas, caption(first, 8.5).fitted(84).at(board.centre() + Vec{0, -5.5}));
-        canvas.fill(caption(second, 8).fitted(84).at(board.centre() + Vec{0, 6}), cream);
+        gild(canvas, caption(field, caption_size).fitted(board.width - 8).at({x, 364}));
+        canvas.fill(caption(first, caption_size).at({x, 377}), cream);
+        canvas.fill(caption(second, caption_size).at({x, 390}), cream);
     };
-    rule(left, "GOLDKRONE MITTE", "JOKER FÜR JEDEN WERT");
-    rule(right, "GOLDFELD MITTE", "2,00 IM SONDERSPIEL");
+    rule(left, "GOLDKRONE MITTE", "JOKER FÜR", "JEDEN WERT");
+    rule(right, "GOLDFELD MITTE", "2,00 IM", "SONDERSPIEL");
 }
 
 void crest(Canvas& canvas) {

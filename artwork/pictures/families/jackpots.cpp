@@ -38,7 +38,7 @@ void feeding_crowns(Canvas& canvas, const Jackpot& jackpot) {
     } else {
         for (const Vec offset : {Vec{-32, -4}, {32, -4}}) small_crown(offset);
         crown(canvas, around(centre + Vec{0, -6}, 33, 24), jackpot.middle_crown);
-        canvas.fill(caption("3 ODER 4 KRONEN", 8).at(centre + Vec{0, 16}), cream);
+        canvas.fill(caption("3 ODER 4 KRONEN", caption_size).at(centre + Vec{0, 16}), cream);
     }
 }
 
@@ -50,8 +50,8 @@ void prize(Canvas& canvas, const Jackpot& jackpot, Light light) {
     lamp(canvas, plaque(pane), hue, light, 1.5);
     const Shape words = headline(jackpot.prize, pane.height * 0.8 - 17).fitted(70);
     legend(canvas, words.at(pane.centre() + Vec{0, -6}), hue, light);
-    legend(canvas, caption(jackpot.prize_detail, 9.5).at({jackpot.x, pane.bottom() - 9.5}), hue,
-           light);
+    legend(canvas, caption(jackpot.prize_detail, caption_size).at({jackpot.x, pane.bottom() - 9.5}),
+           hue, light);
 }
 
 void level_lamp(Canvas& canvas, const Jackpot& jackpot, int level, Light light) {

@@ -31,6 +31,8 @@ void coin_rung(Canvas& canvas, int cents, const Hue& hue, Light light) {
 }
 
 // A rung of ultra games has rays and its own word, so that it differs by more than its colour.
+// The word is short enough to be read on a phone: the ladder's foot and the display say that
+// these games are special games.
 void games_print(Canvas& canvas, Box pane, int games, const Hue& hue, bool ultra, Light light) {
     const Vec centre = pane.centre();
     if (ultra) {
@@ -38,11 +40,14 @@ void games_print(Canvas& canvas, Box pane, int games, const Hue& hue, bool ultra
             canvas.fill(rays(centre, pane.width, 16), hue.hot.faded(0.1 + 0.3 * light));
         });
     }
-    legend(canvas, headline(std::to_string(games), pane.height - 20).at(centre + Vec{0, -5}), hue,
+    const double word_row = pane.bottom() - 8.5;
+    const double count_row = (pane.y + word_row - 4) / 2;
+    legend(canvas, headline(std::to_string(games), pane.height - 23).at({centre.x, count_row}), hue,
            light);
-    const Shape word = ultra ? caption("ULTRA", 7.5) + star({19, 0}, 3.6).with_mirror_image()
-                             : caption("SONDERSPIELE", 7.5).fitted(pane.width - 19);
-    legend(canvas, word.at({centre.x, pane.bottom() - 7.5}), hue, light);
+    const Shape word = ultra
+                           ? caption("ULTRA", caption_size) + star({20, 0}, 3.6).with_mirror_image()
+                           : caption("SPIELE", caption_size);
+    legend(canvas, word.at({centre.x, word_row}), hue, light);
 }
 
 // The yellow face is always there; a red or blue face lies over it with a setting of its own, and
@@ -68,7 +73,7 @@ void add_games_rung(Library& library, const std::string& name, Box pane, int gam
 void start_lamp(Canvas& canvas, Light light) {
     constexpr Vec centre{11, 11};
     lamp(canvas, circle(centre, 12), green, light, 1.5);
-    legend(canvas, caption("START", 8.5).fitted(19.5).at(centre), green, light);
+    legend(canvas, caption("START", 9.5).fitted(21).at(centre), green, light);
 }
 
 // In ultra games a won risk may leap from the fourth rung to the sixth.
@@ -87,27 +92,34 @@ void top_arrow(Canvas& canvas, const Side& side) {
     lamp(canvas, side(arrow), blue, glowing, 1.5);
 }
 
+// The board is narrow, so its word stands in syllables, one a line. It reaches up from its place
+// into the room beside the display of special games.
 void orange_board(Canvas& canvas, const Ladder& ladder, Light light) {
-    const Box pane = ladder.side(Box{13, 134, 37, 55});
-    const Vec centre = pane.centre();
+    const Box pane = ladder.side(Box{13, 104, 37, 89});
+    const double x = pane.centre().x;
     lamp(canvas, plaque(pane, 4), amber, light, 1.5);
-    legend(canvas, headline(std::to_string(ladder.crowns) + "×", 12).at(centre + Vec{0, -16}),
-           amber, light);
-    crown(canvas, around(centre + Vec{0, 2}, 28, 20));
-    legend(canvas, caption("AUSSPIELUNG", 7).fitted(32).at(centre + Vec{0, 18.5}), amber, light);
+    legend(canvas, headline(std::to_string(ladder.crowns) + "×", 12).at({x, 116}), amber, light);
+    crown(canvas, around({x, 137}, 28, 20));
+    double row = 159;
+    for (const char* syllable : {"AUS-", "SPIE-", "LUNG"}) {
+        legend(canvas, caption(syllable, caption_size).at({x, row}), amber, light);
+        row += 13;
+    }
 }
 
 // The ladder's foot tells of the draw that its lowest win starts.
 void foot_board(Canvas& canvas, const Ladder& ladder) {
     const Side& side = ladder.side;
-    const Box board = side(Box{13, 721, 96, 31});
-    filigree(canvas, side(scroll(50).turned(-90).at({21, 714})));
+    const Box board = side(Box{9, 719, 108, 35});
+    filigree(canvas, side(scroll(50).turned(-90).at({21, 712})));
     panel(canvas, plaque(board, 4), side.hue, 1.4);
-    gild(canvas, caption("AUSSPIELUNG BEI " + amount(ladder.cents[0]), 8.5)
-                     .fitted(85)
-                     .at(board.centre() + Vec{0, -6}));
+    gild(canvas, caption("AUSSPIELUNG BEI " + amount(ladder.cents[0]), caption_size)
+                     .fitted(board.width - 8)
+                     .at(board.centre() + Vec{0, -7.5}));
     const std::string prize = "BIS " + std::to_string(ladder.games[0]) + " SONDERSPIELE";
-    canvas.fill(caption(prize, 8).fitted(85).at(board.centre() + Vec{0, 6.5}), cream);
+    canvas.fill(
+        caption(prize, caption_size).fitted(board.width - 8).at(board.centre() + Vec{0, 7.5}),
+        cream);
 }
 
 void add_ladder(Library& library, const Ladder& ladder) {

@@ -57,7 +57,7 @@ void ultra_lamp(Canvas& canvas, const UltraLamp& ultra, Light light) {
     canvas.within(circle(centre, 33.5), [&] { lamp(canvas, pane, blue, light); });
     canvas.fill(rays(centre, 30, 16), blue.hot.faded(0.07 + 0.3 * light));
     legend(canvas, headline(std::to_string(ultra.games), 25).at(centre + Vec{0, -2}), blue, light);
-    legend(canvas, caption("ULTRA", 8.5).at(centre + Vec{0, 19}), blue, light);
+    legend(canvas, caption("ULTRA", caption_size).at(centre + Vec{0, 19}), blue, light);
     legend(canvas, star(centre + Vec{0, -22.5}, 4.2), blue, light);
 }
 

@@ -83,8 +83,8 @@ Motif middle_crown(const Regalia& regalia, const Value& win) {
 Motif instant_win(const Value& win) {
     return [win](Canvas& canvas, Vec centre) {
         lamp(canvas, plaque(around(centre, 70, 31), 5), win.hue, glowing, 0.9);
-        legend(canvas, caption("GEWINN", 7).scaled(1.3, 1).at(centre + Vec{0, -9.5}), win.hue, lit);
-        legend(canvas, headline(amount(win.cents), 14).at(centre + Vec{0, 4}), win.hue, lit);
+        legend(canvas, caption("GEWINN", 9.5).scaled(1.2, 1).at(centre + Vec{0, -8}), win.hue, lit);
+        legend(canvas, headline(amount(win.cents), 13).at(centre + Vec{0, 6}), win.hue, lit);
     };
 }
 

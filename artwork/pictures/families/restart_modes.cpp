@@ -20,9 +20,9 @@ Shape wording(int crowns) {
 }
 
 void mode_lamp(Canvas& canvas, int mode, Light light) {
-    const Vec centre{middle + 68 * (mode - 2), 736.5};
-    lamp(canvas, rounded(around(centre, 62, 23)), yellow, light, 1.3);
-    legend(canvas, wording(crowns_wanted[mode - 1]).fitted(56).at(centre), yellow, light);
+    const Vec centre{middle + 65 * (mode - 2), 736.5};
+    lamp(canvas, rounded(around(centre, 60, 23)), yellow, light, 1.3);
+    legend(canvas, wording(crowns_wanted[mode - 1]).fitted(54).at(centre), yellow, light);
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ void mode_lamp(Canvas& canvas, int mode, Light light) {
 void print_restart_board(Canvas& canvas) {
     panel(canvas, plaque({123, 719, 354, 35}, 4), blue, 1.4);
     const auto note = [&canvas](const Side& side, const char* first, const char* second) {
-        gild(canvas, caption(first, 10).at(side(Vec{162, 730.5})));
-        canvas.fill(caption(second, 8).at(side(Vec{162, 743.5})), cream);
+        gild(canvas, caption(first, 10.5).at(side(Vec{164, 730})));
+        canvas.fill(caption(second, 9.5).at(side(Vec{164, 744})), cream);
     };
     note(left, "NACHSTART", "LINKE WALZE");
     note(right, "AUTOMATIK", "WAHL MIT START");

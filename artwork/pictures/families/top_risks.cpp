@@ -45,8 +45,13 @@ void print_top_risk_board(Canvas& canvas) {
         canvas.fill(rays({middle, 467}, 90, 24), violet.body.faded(0.14));
     });
     metal(canvas, headline("TOP-RISIKO", 12.5).fitted(102).at({middle, 439}), 0.5);
-    canvas.fill(caption("GEWINN RISKIEREN AUF", 8).at({middle, 491}), cream);
-    gild(canvas, headline("50 ULTRA", 10.5).at({middle, 505}));
+    canvas.fill(caption("GEWINN RISKIEREN", 9.5).at({middle, 491}), cream);
+    const Shape on = caption("AUF", caption_size);
+    const Shape prize = headline("50 ULTRA", 10.5);
+    const double gap = 3;
+    const double start = middle - (on.bounds().width + gap + prize.bounds().width) / 2;
+    canvas.fill(on.at({start + on.bounds().width / 2, 505.5}), cream);
+    gild(canvas, prize.at({start + on.bounds().width + gap + prize.bounds().width / 2, 505.5}));
 }
 
 void add_top_risks(Library& library) {

@@ -17,6 +17,10 @@ Shape script(const std::string& text, double size);
 Shape seven_segments(int digit, double size);
 Shape typewritten(char32_t character, double pitch);
 
+// The capitals of a caption that says what a lamp, a display or a field does. On the narrowest
+// phone a unit is two thirds of a pixel, and smaller print is no longer read at a glance.
+inline constexpr double caption_size = 10;
+
 // "1,90" for 190.
 std::string amount(int cents);
 

@@ -86,8 +86,7 @@ void lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light, doubl
     glass(canvas, shape, hue, light);
 }
 
-void inset_lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light,
-                double rim_width) {
+void inset_lamp(Canvas& canvas, const Shape& shape, const Hue& hue, Light light, double rim_width) {
     if (light != lit) {
         lamp(canvas, shape, hue, light, rim_width);
         return;
