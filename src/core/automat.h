@@ -19,10 +19,11 @@
 
 namespace tirno {
 
-// Something that runs beside the step sequence: a loop of positions, one for each tick.
+// Something that runs beside the step sequence: a loop of positions, one for each tick. An action
+// may send its class to another position, whose picture then is this tick's.
 struct Anzeigeklasse {
     int letzte_position;
-    std::function<void(Automat&, int position)> aktion;
+    std::function<void(Automat&, int& position)> aktion;
     int schleife_ab = 1;  // the position that follows the last
     int position = 0;
 };
