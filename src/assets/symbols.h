@@ -95,7 +95,8 @@ inline constexpr SymbolEntry symbol_library[] = {
     {"button_stp", button_frames}, {"button_stp_on", button_frames},
     {"button_risk", button_frames}, {"button_risk_on", button_frames},
     {"button_tln", button_frames}, {"button_tln_on", button_frames},
-    {"_button_aut", button_frames}, {"_button_aut_on", button_frames},
+    {"_button_aut", button_frames}, {"_button_aut_halb", button_frames},
+    {"_button_aut_on", button_frames},
     {"menu"}, {"button_menu", button_frames},
 
     // The windows and their lettering.

@@ -6,33 +6,58 @@
 namespace tirno::pictures {
 namespace {
 
+// A hint has one or two lines. Its capitals are 10 units high, 6 CSS pixels on a phone's narrow
+// screen, and a line wider than the cap's dish is broken rather than made smaller.
+struct Hint {
+    const char* first;
+    const char* second = nullptr;
+};
+
 struct DeskButton {
     const char* name;
     Hue hue;
     const char* word;
-    const char* hint;
-    const char* lit_hint = hint;
+    Hint hint;
+    Hint lit_hint = hint;
+    bool winks = false;  // then it also has a glow, to come up and die down through
 };
 
-// A newcomer looks to START, so AUTOSTART says that it is the one that starts the games.
+// A newcomer looks to START, so AUTOSTART says that it is the one that starts the games. It winks
+// while it is off, and its lit face is then seen as well, so that face says only what it switches.
 constexpr DeskButton desk_buttons[] = {
-    {"button_risk", amber, "RISIKO", "EINE STUFE HÖHER"},
-    {"_button_aut", yellow, "AUTOSTART", "SPIEL STARTEN", "SPIEL ANHALTEN"},
-    {"button_strt", green, "START", "NACHSTART"},
-    {"button_stp", red, "STOP", "GEWINN NEHMEN"},
-    {"button_tln", blue, "TEILEN", "SONDERSPIELE"}};
+    {"button_risk", amber, "RISIKO", {"EINE STUFE", "HÖHER"}},
+    {"_button_aut", yellow, "AUTOSTART", {"SPIEL", "STARTEN"}, {"EIN / AUS"}, true},
+    {"button_strt", green, "START", {"NACHSTART"}},
+    {"button_stp", red, "STOP", {"GEWINN", "NEHMEN"}},
+    {"button_tln", blue, "TEILEN", {"SONDERSPIELE"}}};
+
+constexpr double hint_size = 10;
+constexpr double hint_width = 66;
+constexpr double line_pitch = 12.5;
+
+// Every word stands at one height along the row, and its hint in the middle of the room below it.
+Shape hint_lines(const Hint& hint) {
+    const auto line = [](const char* text, double y) {
+        return caption(text, hint_size).fitted(hint_width).at({0, y});
+    };
+    constexpr double middle = 9;
+    if (hint.second == nullptr) return line(hint.first, middle);
+    return line(hint.first, middle - line_pitch / 2) + line(hint.second, middle + line_pitch / 2);
+}
 
 void add_desk_button(Library& library, const DeskButton& button) {
-    const Shape word = headline(button.word, 15.5).fitted(65).at({0, -5});
-    for (const bool on : {false, true}) {
-        const Shape hint = caption(on ? button.lit_hint : button.hint, 8).fitted(62).at({0, 14});
-        const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint};
-        library.add_frames(button.name + std::string(on ? "_on" : ""),
-                           [&](Canvas& canvas, int frame) {
-                               key_collar(canvas, key);
-                               key_cap(canvas, key, on ? lit : dim, frame);
-                           });
-    }
+    const Shape word = headline(button.word, 13.5).fitted(66).at({0, -13});
+    const auto add_face = [&](const std::string& name, Light light, const Hint& hint) {
+        const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint_lines(hint)};
+        library.add_frames(name, [&](Canvas& canvas, int frame) {
+            key_collar(canvas, key);
+            key_cap(canvas, key, light, frame);
+        });
+    };
+    add_face(button.name, dim, button.hint);
+    add_face(button.name + std::string("_on"), lit, button.lit_hint);
+    // The glow is seen only as it winks, while it is off.
+    if (button.winks) add_face(button.name + std::string("_halb"), glowing, button.hint);
 }
 
 void add_menu_button(Library& library) {
