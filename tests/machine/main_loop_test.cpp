@@ -1,5 +1,8 @@
 // The step sequence, the main loop with its money, and the buttons.
 
+#include <set>
+#include <string_view>
+
 #include "core/aktionen.h"
 #include "machine/game.h"
 
@@ -22,14 +25,20 @@ TEST(SequenceDeathTest, AFaultyTimetableIsCaughtAsItIsLaid) {
     EXPECT_DEATH(phase.sprung(7, 3199), "");
 }
 
+// Only the autostart button winks at an idle machine.
 TEST(MainLoop, IdlesInSixTicksWithAPictureThatStandsStill) {
     Game game;
     EXPECT_EQ(game.run_to(30), 6);
     EXPECT_TRUE(game.machine.update_sprites());
-    for (int i = 0; i < 100; ++i) {
+    int winks = 0;
+    for (int i = 0; i < 105; ++i) {
+        const Symbol autostart = game.a.btn_aut.symbol;
         game.tick();
-        ASSERT_FALSE(game.machine.update_sprites());
+        const bool winked = game.a.btn_aut.symbol != autostart;
+        ASSERT_EQ(game.machine.update_sprites(), winked) << "tick " << i;
+        winks += winked;
     }
+    EXPECT_EQ(winks, 5 * 4);
 }
 
 TEST(MainLoop, AGameCostsItsStakeAndItsSpecialGame) {
@@ -118,6 +127,26 @@ TEST(Buttons, TwoFingersHoldTwoButtons) {
     game.machine.pointer_up(1);
     EXPECT_EQ(game.a.btn_sto.frame, 0);
     EXPECT_EQ(game.a.btn_tei.frame, 1);
+}
+
+// A finger that stays on a flashing or winking button holds down each of its faces.
+TEST(Buttons, AHeldButtonLooksHeldInEveryFace) {
+    Game game;
+    game.a.button_stop = 1;
+    game.machine.pointer_down(1, btn_sto_area.corner());
+    game.machine.pointer_down(2, btn_aut_area.corner());
+    game.machine.pointer_up(2);
+    game.machine.pointer_down(2, btn_aut_area.corner());  // switched on and off again
+    std::set<std::string_view> faces;
+    for (int i = 0; i < 21; ++i) {
+        game.tick();
+        for (const Control* button : {&game.a.btn_sto, &game.a.btn_aut}) {
+            ASSERT_EQ(button->frame, button_frames - 1) << button->symbol.name();
+            ASSERT_EQ(button->symbol.frames(), button_frames) << button->symbol.name();
+            faces.insert(button->symbol.name());
+        }
+    }
+    EXPECT_EQ(faces.size(), 5);
 }
 
 TEST(RiskDraw, WinsExactlyInsideItsWindow) {

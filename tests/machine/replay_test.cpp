@@ -170,6 +170,52 @@ TEST(Replay, ATopRiskIsKeptWhenLostOrTakenAndUsedUpWhenWon) {
         expect 1985 top_risks=1 sonderspiele=4761 ultra_sonderspiele=1)");
 }
 
+// Plays a script after the start-up, and tells the face of a button at each of its ticks: '#' lit,
+// '+' glowing, '.' dark.
+std::string faces(const std::string& button, const std::string& script) {
+    std::stringstream out;
+    Replay replay(out);
+    std::istringstream commands("tick 35\n" + script);
+    replay.play(commands);
+
+    std::string symbol;
+    std::string seen;
+    for (std::string line; std::getline(out, line);) {
+        std::istringstream changes(line);
+        for (std::string word; changes >> word;) {
+            if (word.starts_with('+' + button + ':')) {
+                symbol = word.substr(button.size() + 2, word.find('@') - button.size() - 2);
+            }
+        }
+        seen += symbol.ends_with("_on") ? '#' : symbol.ends_with("_halb") ? '+' : '.';
+    }
+    return seen.substr(35);
+}
+
+// An enabled button flashes three ticks in seven; the flag is read once a pass, where a dark button
+// skips its lit positions at once. Switched on, autostart stays lit; off, it winks once a second.
+TEST(Replay, TheButtonLampsRunTheirLoops) {
+    const struct {
+        const char *what, *button, *script, *faces;
+    } cases[] = {
+        {"lit over two passes", "btn_sto", "set button_stop 1\ntick 17", "...###....###...."},
+        {"both risk buttons as one", "btn_rsk_links", "set button_risiko 1\ntick 11",
+         "...###....#"},
+        {"both risk buttons as one", "btn_rsk_rechts", "set button_risiko 1\ntick 11",
+         "...###....#"},
+        {"dark all along", "btn_st", "tick 30", ".............................."},
+        {"enabled just after a position 1", "btn_tei", "tick 4\nset button_teilen 1\ntick 10",
+         ".......###...."},
+        {"disabled in its lit ticks", "btn_st",
+         "set button_start 1\ntick 4\nset button_start 0\ntick 14", "...###............"},
+        {"autostart off", "btn_aut", "tick 42", "......+##+.................+##+..........."},
+        {"autostart on", "btn_aut", "tap btn_aut\ntick 30", "......+#######################"},
+        {"autostart on, then off", "btn_aut", "tap btn_aut\ntick 10\ntap btn_aut\ntick 25",
+         "......+####+.................+##+.."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(faces(c.button, c.script), c.faces) << c.what;
+}
+
 TEST(Replay, ABadCommandIsRefused) {
     for (const char* line :
          {"jump 30", "tick x", "tick -1", "random 1", "tap nose", "set nothing 1", "set vol loud",
