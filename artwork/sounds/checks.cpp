@@ -27,12 +27,23 @@ void require_headroom(Sound sound, double level, const std::string& circumstance
 }
 
 // A host's ticks are not exact to the sample, so this takes every coin's peak to meet the others'.
-double peak_at_every_tick(std::span<const double> signal) {
+// Each coin may be any of the takes, so at every tick the loudest of them counts.
+double peak_at_every_tick(const std::vector<Signal>& takes) {
     double sum = 0;
-    for (std::size_t start = 0; start < signal.size(); start += samples(tick_seconds)) {
-        sum += peak(signal.subspan(start));
+    for (std::size_t start = 0;; start += samples(tick_seconds)) {
+        double loudest = 0;
+        for (const std::span take : takes) {
+            if (start < take.size()) loudest = std::max(loudest, peak(take.subspan(start)));
+        }
+        if (loudest == 0) return sum;
+        sum += loudest;
     }
-    return sum;
+}
+
+double highest_peak_of(const std::vector<Signal>& takes) {
+    double highest = 0;
+    for (const Signal& take : takes) highest = std::max(highest, peak(take));
+    return highest;
 }
 
 }  // namespace
@@ -43,6 +54,10 @@ const Score& checked_score(const std::vector<Score>& scores, Sound sound) {
     };
     require(std::ranges::count_if(scores, is_its) == 1, sound, "needs exactly one score");
     const Score& score = *std::ranges::find_if(scores, is_its);
+    const int takes = sound_library[sound.index()].takes;
+    require(std::ssize(score.takes) == takes, sound,
+            "needs " + std::to_string(takes) + " takes, and has " +
+                std::to_string(score.takes.size()));
     for (const Part& part : score.parts) {
         require(part.ticks == score.ticks, sound,
                 "has a part of " + std::to_string(part.ticks) + " ticks");
@@ -58,10 +73,10 @@ void check_signal(Sound sound, const Signal& signal) {
     require_headroom(sound, peak(all), "alone");
 }
 
-void check_coins(const std::vector<Signal>& signals) {
-    const double coins = peak_at_every_tick(signals[s_snd_coins.index()]);
+void check_coins(const std::vector<std::vector<Signal>>& sounds) {
+    const double coins = peak_at_every_tick(sounds[s_snd_coins.index()]);
     for (const Sound tune : {s_snd_nehmen, s_sonderspiele_win_2_euro, s_spielpause_warnung}) {
-        require_headroom(tune, coins + peak(signals[tune.index()]), "under a stream of coins");
+        require_headroom(tune, coins + highest_peak_of(sounds[tune.index()]), "under a stream of coins");
     }
 }
 

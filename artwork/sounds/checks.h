@@ -8,14 +8,15 @@
 
 namespace tirno::sounds {
 
-// The one score of a sound, with every part as long as the score says.
+// The one score of a sound, with every part as long as the score says and as many takes as the
+// sound library gives the sound.
 const Score& checked_score(const std::vector<Score>& scores, Sound sound);
 
 // The sound starts and ends at silence and does not clip at the highest volume.
 void check_signal(Sound sound, const Signal& signal);
 
-// Coins at every tick do not clip, even over the tunes that go with money. The signals are in the
-// order of the sound library.
-void check_coins(const std::vector<Signal>& signals);
+// Coins at every tick, in any order of their takes, do not clip, even over the tunes that go with
+// money. The sounds are in the order of the sound library, each with all its takes.
+void check_coins(const std::vector<std::vector<Signal>>& sounds);
 
 }  // namespace tirno::sounds

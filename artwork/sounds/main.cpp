@@ -3,6 +3,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "checks.h"
 #include "files.h"
@@ -23,16 +24,21 @@ std::vector<Score> all_scores() {
 void bake(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     const std::vector<Score> scores = all_scores();
-    std::vector<Signal> signals;
+    std::vector<std::vector<Signal>> sounds;
     for (const SoundEntry& entry : sound_library) {
         const Sound sound(entry.name);
-        const Signal& signal = signals.emplace_back(mix_down(checked_score(scores, sound)));
-        check_signal(sound, signal);
+        const Score& score = checked_score(scores, sound);
+        std::vector<Signal>& takes = sounds.emplace_back();
+        for (int take = 0; take < entry.takes; ++take) {
+            const Signal& signal = takes.emplace_back(mix_down(score, take));
+            check_signal(sound, signal);
 
-        write_file((folder / entry.name).concat(".wav"), as_wav(signal));
-        write_file((folder / entry.name).concat(".mp3"), as_mp3(signal));
+            const std::string file = take_file(entry, take);
+            write_file(folder / (file + ".wav"), as_wav(signal));
+            write_file(folder / (file + ".mp3"), as_mp3(signal));
+        }
     }
-    check_coins(signals);
+    check_coins(sounds);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What the cabinet itself sounds like: relays, reels and coins. Each is a few struck bodies and a
 // little noise, pitched so that it agrees with the band.
+#include <algorithm>
 #include <numbers>
 
 #include "voices.h"
@@ -31,15 +32,16 @@ Signal notches(const Tone& tone, double per_second) {
     return wheel;
 }
 
-// A thin metal disc rings in pairs of modes that beat against each other.
-Signal disc(double hertz) {
+// A thin metal disc rings in pairs of modes that beat against each other. A thinner one rings
+// longer.
+Signal disc(double hertz, double ring) {
     return strike(hertz, 0.0005,
-                  {{1, 1, 0.035},
-                   {1.012, 0.6, 0.03},
-                   {1.73, 0.7, 0.028},
-                   {2.33, 0.45, 0.02},
-                   {2.36, 0.3, 0.02},
-                   {3.1, 0.2, 0.012}});
+                  {{1, 1, 0.035 * ring},
+                   {1.012, 0.6, 0.03 * ring},
+                   {1.73, 0.7, 0.028 * ring},
+                   {2.33, 0.45, 0.02 * ring},
+                   {2.36, 0.3, 0.02 * ring},
+                   {3.1, 0.2, 0.012 * ring}});
 }
 
 }  // namespace
@@ -85,13 +87,25 @@ Signal latch(const Tone& tone) {
     return stop;
 }
 
-// The coin hits the tray and then the coins that lie there, between two ticks, so that a stream
-// of them jingles and does not buzz.
+// The coin hits the tray, and then bounces on the coins that lie there, each time sooner and
+// softer, so that a stream of them jingles and does not buzz. Chance decides how long it rings,
+// how often it bounces, how far apart, and which coins it strikes.
 Signal coin(const Tone& tone) {
-    Signal fall = disc(tone.hertz);
-    add(fall, clack(tone.noise, tone.hertz / 4), 0.9);
-    add(fall, disc(1.19 * tone.hertz), 0.55, 0.031);
-    add(fall, disc(0.89 * tone.hertz), 0.25, 0.068);
+    Noise& chance = tone.noise;
+    const double ring = 1 + 0.15 * chance.next();
+    Signal fall = disc(tone.hertz, ring);
+    add(fall, clack(chance, tone.hertz / 4), 0.9);
+    const int bounces = 2 + std::min(2, static_cast<int>(1.5 * (1 + chance.next())));
+    double at = 0;
+    double gap = 0.034 * (1 + 0.25 * chance.next());
+    double level = 0.55;
+    for (int bounce = 0; bounce < bounces; ++bounce) {
+        at += gap;
+        add(fall, disc(tone.hertz * (1 + 0.18 * chance.next()), ring),
+            level * (1 + 0.2 * chance.next()), at);
+        gap *= 0.75 + 0.1 * chance.next();
+        level *= 0.5;
+    }
     return fall;
 }
 

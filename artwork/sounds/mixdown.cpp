@@ -43,10 +43,11 @@ void add_at_loudness(Signal& mix, const Signal& signal, double lufs) {
 }
 
 // No two notes are played quite alike, which keeps a fast figure from sounding like a buzzer.
-Signal play(const Part& part, Noise& noise) {
+Signal play(const Part& part, double cents, Noise& noise) {
     Signal track;
     for (const Note& note : part.notes) {
-        const Tone tone{440 * std::exp2((note.key - 69) / 12.0), note.ticks * tick_seconds, noise};
+        const double hertz = 440 * std::exp2((note.key - 69 + cents / 100) / 12.0);
+        const Tone tone{hertz, note.ticks * tick_seconds, noise};
         const double touch = gain(noise.next());
         add(track, part.voice(tone), touch, note.tick * tick_seconds);
     }
@@ -71,16 +72,19 @@ void trim(Signal& signal) {
 
 }  // namespace
 
-Signal mix_down(const Score& score) {
-    Noise noise(1);
+Signal mix_down(const Score& score, std::size_t take) {
+    const Take& played = score.takes.at(take);
+    Noise noise(static_cast<unsigned>(1 + take));
     Signal band;
-    for (const Part& part : score.parts) add_at_loudness(band, play(part, noise), part.level);
+    for (const Part& part : score.parts) {
+        add_at_loudness(band, play(part, played.cents, noise), part.level);
+    }
     band.resize(samples(score.ticks * tick_seconds + ring_out));
     add(band, reverberation(band), room_level);
     remove_rumble(band);
 
     Signal sound;
-    add_at_loudness(sound, band, score.loudness);
+    add_at_loudness(sound, band, score.loudness + played.decibels);
     trim(sound);
     return sound;
 }

@@ -10,6 +10,7 @@ namespace tirno::sounds {
 inline constexpr double silence = 0.0005;
 
 // Plays the parts in the room, and sets each of them and then the whole to its written loudness.
-Signal mix_down(const Score& score);
+// The take is a number among the score's takes.
+Signal mix_down(const Score& score, std::size_t take);
 
 }  // namespace tirno::sounds

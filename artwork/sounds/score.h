@@ -10,11 +10,18 @@
 
 namespace tirno::sounds {
 
+// One way of playing a score. Each take of a sound also draws its own chance for every note.
+struct Take {
+    double cents = 0;     // by which every note is raised
+    double decibels = 0;  // by which the whole is louder than the score says
+};
+
 struct Score {
     Sound sound;
     int ticks;  // Every part fills exactly this time; only the ring of the last notes is over.
     double loudness;  // of the loudest moment, in LUFS
     std::vector<Part> parts;
+    std::vector<Take> takes = {Take{}};  // as many as the sound library gives the sound
 };
 
 // What is heard in every game stays in the background, and a win grows with its prize.

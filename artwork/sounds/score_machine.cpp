@@ -32,9 +32,13 @@ Score walzen_stop() {
     return {s_walzen_stop, 4, loudness::background + 1, {melody(latch, 0, "C3:4")}};
 }
 
-// One coin is quiet, because they come by the dozen.
+// One coin is quiet, because they come by the dozen. Each take is tuned and struck a little
+// differently, and neighbours differ most, as no two coins ring alike.
 Score snd_coins() {
-    return {s_snd_coins, 1, loudness::background - 4.5, {melody(coin, 0, "E7:1")}};
+    return {s_snd_coins, 1, loudness::background - 5, {melody(coin, 0, "E7:1")}, {
+        {  0,  0  }, { 45, -1.5}, {-35, -0.5}, { 20, -2  },
+        {-50, -1  }, { 35, -0.3}, {-15, -1.8}, { 55, -0.8},
+    }};
 }
 
 // A door chime, while the coins of the refilled bank run in.

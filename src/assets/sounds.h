@@ -1,15 +1,26 @@
 // The sound library. A sound's number is all a host needs to find it in the baked artwork.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "assets/symbols.h"
 
 namespace tirno {
 
+// A sound that comes again and again is baked in several takes, which the hosts play in turn, as no
+// two coins ring quite alike.
 struct SoundEntry {
     std::string_view name;
+    int takes = 1;
 };
+
+// The name of a take's file, without its type: the sound's name, and from the second take on its
+// number, as in "snd_coins-2".
+inline std::string take_file(const SoundEntry& sound, int take) {
+    const std::string name(sound.name);
+    return take == 0 ? name : name + '-' + std::to_string(take + 1);
+}
 
 // clang-format off
 inline constexpr SoundEntry sound_library[] = {
@@ -23,7 +34,7 @@ inline constexpr SoundEntry sound_library[] = {
     {"risiko_90"}, {"risiko_90b"}, {"risiko_190"}, {"risiko_190b"}, {"risiko_300"}, {"risiko_300b"},
     {"risiko_600"}, {"risiko_600b"}, {"risiko_1200"}, {"risiko_1200b"}, {"risiko_2500"},
     {"risiko_2500b"}, {"risiko_5000"}, {"risiko_5000b"}, {"aussp_klein_start"},
-    {"aussp_klein_stop"}, {"snd_coins"}, {"snd_nehmen"}, {"snd_verloren"},
+    {"aussp_klein_stop"}, {"snd_coins", 8}, {"snd_nehmen"}, {"snd_verloren"},
     {"walzen_neustart_sonder"}, {"walzen_start"}, {"walzen_stop"}, {"win"}, {"spielpause_warnung"},
 };
 // clang-format on
