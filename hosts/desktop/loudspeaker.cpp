@@ -65,7 +65,15 @@ SDL_AudioDeviceID open_device(const SDL_AudioSpec& format) {
 Loudspeaker::Loudspeaker(const std::filesystem::path& folder)
     : sound_memory_(expected_bytes, large_pages()) {
     for (const SoundEntry& sound : sound_library) {
-        load_sound(folder / (std::string(sound.name) + ".wav"), sounds_.emplace_back());
+        for (int take = 0; take < sound.takes; ++take) {
+            load_sound(folder / (take_file(sound, take) + ".wav"), takes_.emplace_back());
+        }
+    }
+    // The takes are handed out once all are in, so that no growth of the list can move one.
+    auto take = takes_.begin();
+    for (const SoundEntry& sound : sound_library) {
+        Takes& takes = sounds_.emplace_back();
+        for (int i = 0; i < sound.takes; ++i) takes.add(*take++);
     }
     open();
 }
@@ -78,7 +86,7 @@ void Loudspeaker::play(Sound sound) {
     const std::scoped_lock lock(mutex_);
     last_heard_ = Time::now();
     const auto delay = std::min<Time::duration>(last_heard_ - last_filled_, buffer_time);
-    mixer_.play(sounds_[sound.index()], std::chrono::floor<Samples>(delay).count());
+    mixer_.play(sounds_[sound.index()].next(), std::chrono::floor<Samples>(delay).count());
 }
 
 void Loudspeaker::stop_all() {

@@ -35,7 +35,8 @@ private:
     static void fill(void* self, Uint8* bytes, int size);
 
     std::pmr::monotonic_buffer_resource sound_memory_;
-    std::pmr::vector<std::pmr::vector<Sample>> sounds_{&sound_memory_};
+    std::pmr::vector<std::pmr::vector<Sample>> takes_{&sound_memory_};
+    std::vector<Takes> sounds_;
     SDL_AudioDeviceID device_ = 0;
     bool no_device_ = false;
     Time::time_point last_heard_ = Time::now();

@@ -17,6 +17,12 @@ constexpr float ceiling = 0.98F * std::numeric_limits<Sample>::max();
 
 }  // namespace
 
+std::span<const Sample> Takes::next() {
+    const std::span<const Sample> take = takes_[turn_];
+    turn_ = (turn_ + 1) % takes_.size();
+    return take;
+}
+
 void Mixer::stop_all() {
     for (Voice& voice : voices_) {
         voice.fading = voice.fading || voice.rest.size() >= fade_samples;

@@ -12,6 +12,19 @@ using Sample = std::int16_t;
 
 inline constexpr int sample_rate = 44100;
 
+// A sound in its takes, which are played in turn: a coin that falls again and again never rings
+// quite alike. The samples must outlive it.
+class Takes {
+public:
+    void add(std::span<const Sample> take) { takes_.push_back(take); }
+    // The take to play now; the next call gives the one after it.
+    std::span<const Sample> next();
+
+private:
+    std::vector<std::span<const Sample>> takes_;
+    std::size_t turn_ = 0;
+};
+
 class Mixer {
 public:
     // Starts `delay` samples into the signal to come. The samples must outlive their playback.

@@ -67,6 +67,26 @@ TEST_F(Mixing, StopAllFadesWhatPlaysAndSparesWhatFollows) {
     EXPECT_NEAR(listen(), 9000, 1);
 }
 
+TEST_F(Mixing, ASoundPlaysItsTakesInTurnUnderTheVolumeAndTheStopAll) {
+    const std::vector<Sample> loud(sample_rate, 10000);
+    const std::vector<Sample> middle(sample_rate, 8000);
+    const std::vector<Sample> soft(sample_rate, 6000);
+    Takes takes;
+    for (const auto* take : {&loud, &middle, &soft}) takes.add(*take);
+
+    const struct {
+        double volume;
+        int level;
+    } plays[] = {{1, 9000}, {1, 7200}, {2, 10800}, {0.5, 4500}, {1, 7200}};
+    for (const auto [volume, level] : plays) {
+        mixer.set_volume(volume);
+        mixer.play(takes.next());
+        EXPECT_NEAR(listen(), level, 1) << "at volume " << volume;
+        mixer.stop_all();
+        EXPECT_EQ(listen(), 0);
+    }
+}
+
 TEST_F(Mixing, AnOverloadKeepsTheShapeOfItsWave) {
     std::vector<Sample> tone(sample_rate);
     for (int i = 0; i < sample_rate; ++i) tone[i] = static_cast<Sample>(30000 * std::sin(i / 16.0));
