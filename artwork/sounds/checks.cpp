@@ -55,9 +55,7 @@ const Score& checked_score(const std::vector<Score>& scores, Sound sound) {
     require(std::ranges::count_if(scores, is_its) == 1, sound, "needs exactly one score");
     const Score& score = *std::ranges::find_if(scores, is_its);
     const int takes = sound_library[sound.index()].takes;
-    require(std::ssize(score.takes) == takes, sound,
-            "needs " + std::to_string(takes) + " takes, and has " +
-                std::to_string(score.takes.size()));
+    require(std::ssize(score.takes) == takes, sound, "needs " + std::to_string(takes) + " takes");
     for (const Part& part : score.parts) {
         require(part.ticks == score.ticks, sound,
                 "has a part of " + std::to_string(part.ticks) + " ticks");
@@ -76,7 +74,8 @@ void check_signal(Sound sound, const Signal& signal) {
 void check_coins(const std::vector<std::vector<Signal>>& sounds) {
     const double coins = peak_at_every_tick(sounds[s_snd_coins.index()]);
     for (const Sound tune : {s_snd_nehmen, s_sonderspiele_win_2_euro, s_spielpause_warnung}) {
-        require_headroom(tune, coins + highest_peak_of(sounds[tune.index()]), "under a stream of coins");
+        const double level = coins + highest_peak_of(sounds[tune.index()]);
+        require_headroom(tune, level, "under a stream of coins");
     }
 }
 

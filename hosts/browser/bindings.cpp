@@ -87,9 +87,16 @@ private:
     Machine machine_;
 };
 
+// For each sound, the names of its takes' files.
 val sound_names() {
     val names = val::array();
-    for (const SoundEntry& sound : sound_library) names.call<void>("push", std::string(sound.name));
+    for (const SoundEntry& sound : sound_library) {
+        val takes = val::array();
+        for (int take = 0; take < sound.takes; ++take) {
+            takes.call<void>("push", take_file(sound, take));
+        }
+        names.call<void>("push", takes);
+    }
     return names;
 }
 

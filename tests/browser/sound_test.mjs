@@ -50,8 +50,14 @@ test('sound starts with the first tap\'s game, sleeps in silence and ends at the
     await until(() => deviceIs('running'));
     assert.deepEqual(await page.evaluate(() => window.heard), ['walzen_start.mp3']);
 
+    // Each coin of a payout is a different take from the one before.
     await v.tap(places.autostart);
+    await v.tap(places.payout);
     await deviceComesTo('suspended');
+    const coins = (await page.evaluate(() => window.heard)).filter(name => name.includes('coins'));
+    assert.ok(coins.length >= 20, `${coins.length} coins`);
+    assert.ok(coins.every((name, i) => name !== coins[i - 1]), coins.join(' '));
+    assert.ok(new Set(coins).size > 2, coins.join(' '));
     await v.openMenu();
     await deviceComesTo('running');
     await v.tap(places.exit);
@@ -100,4 +106,44 @@ test('the mixer keeps to its gain, and neither clips nor clicks', async t => {
                      ['0.125', '0.450', '0.000']);
     assert.ok(overloaded > 0.8 && peak <= 1, `the peak is ${peak}, the level ${overloaded}`);
     assert.ok(step < 0.02, `the signal steps by ${step}`);
+});
+
+// Plays five times from three steady takes of 0.4, 0.3 and 0.2, each at its own gain and ended by
+// a stop-all, and returns the level of each playback and what is left after its stop.
+async function mixTakesOffline() {
+    const {Mixer, Takes} = await import('./mixer.js');
+    const sampleRate = 48000;
+    const context = new OfflineAudioContext(1, 3 * sampleRate, sampleRate);
+    const takes = new Takes([0.4, 0.3, 0.2].map(level => {
+        const buffer = new AudioBuffer({length: sampleRate, sampleRate});
+        buffer.getChannelData(0).fill(level);
+        return buffer;
+    }));
+
+    const mixer = new Mixer(context, 1);
+    const gains = [1, 1, 2, 0.5, 1];
+    const timeOf = play => 0.5 * play;
+    const at = async (time, change) => {
+        await context.suspend(time);
+        change();
+        context.resume();
+    };
+    gains.forEach((gain, i) => {
+        at(timeOf(i), () => {
+            mixer.setGain(gain);
+            mixer.play(takes.next(), 0);
+        });
+        at(timeOf(i) + 0.25, () => mixer.stopAll());
+    });
+    const signal = (await context.startRendering()).getChannelData(0);
+    const levelAt = time => signal[Math.round(time * sampleRate)].toFixed(3);
+    return gains.map((_, i) => [levelAt(timeOf(i) + 0.2), levelAt(timeOf(i) + 0.45)]);
+}
+
+test('a sound plays its takes in turn, under the gain and the stop-all', async t => {
+    const v = await visit(t);
+    await v.page.goto(v.addresses.app);
+    const heard = await v.page.evaluate(mixTakesOffline);
+    assert.deepEqual(heard.map(([level]) => level), ['0.400', '0.300', '0.400', '0.200', '0.300']);
+    assert.deepEqual(heard.map(([, after]) => after), Array(5).fill('0.000'));
 });

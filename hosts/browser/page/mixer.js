@@ -14,6 +14,24 @@ const limit = {
 // A compressor raises all that passes it by 0.6 of what it takes from a signal at full scale.
 const makeUpDecibels = -0.6 * limit.threshold * (1 - 1 / limit.ratio);
 
+// A sound in its takes, which are played in turn: a coin that falls again and again never rings
+// quite alike.
+export class Takes {
+    #buffers;
+    #turn = 0;
+
+    constructor(buffers) {
+        this.#buffers = buffers;
+    }
+
+    // The take to play now; the next call gives the one after it.
+    next() {
+        const buffer = this.#buffers[this.#turn];
+        this.#turn = (this.#turn + 1) % this.#buffers.length;
+        return buffer;
+    }
+}
+
 export class Mixer {
     #context;
     #master;

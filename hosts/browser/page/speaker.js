@@ -2,7 +2,7 @@
 // has gone down, and by then the first tap's game may have begun: its sounds wait, and join in at
 // the place they have reached. What came before the first tap is dropped.
 
-import {fadeSeconds, Mixer} from './mixer.js';
+import {fadeSeconds, Mixer, Takes} from './mixer.js';
 import {fetchFile} from './network.js';
 
 const sampleRate = 44100;
@@ -11,13 +11,15 @@ const unnoticedDelay = 0.15;  // a sound that waits no longer than this still pl
 
 const now = () => performance.now() / 1000;
 
-// An offline context decodes without a device, and so without a gesture.
+// Takes the names of each sound's takes. An offline context decodes without a device, and so
+// without a gesture.
 export function loadSounds(names) {
     const decoder = new OfflineAudioContext(1, 1, sampleRate);
-    return Promise.all(names.map(async name => {
+    const load = async name => {
         const file = await fetchFile(`sounds/${name}.mp3`);
         return decoder.decodeAudioData(await file.arrayBuffer());
-    }));
+    };
+    return Promise.all(names.map(async takes => new Takes(await Promise.all(takes.map(load)))));
 }
 
 export class Speaker {
@@ -43,7 +45,7 @@ export class Speaker {
     play(index) {
         if (!this.#tapped) return;
         this.#waiting = this.#waiting.filter(sound => offsetOf(sound) < sound.buffer.duration);
-        this.#waiting.push({buffer: this.#sounds[index], since: now()});
+        this.#waiting.push({buffer: this.#sounds[index].next(), since: now()});
         this.#wake();
     }
 
