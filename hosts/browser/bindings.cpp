@@ -70,6 +70,7 @@ public:
     void pointer_move(int pointer, Point to) { machine_.pointer_move(pointer, to); }
     void pointer_up(int pointer) { machine_.pointer_up(pointer); }
 
+    void full_screen_left() { machine_.full_screen_left(); }
     void answer(int request, const val& body) { ports_.answer(request, body); }
 
     bool update_sprites() { return machine_.update_sprites(); }
@@ -119,6 +120,7 @@ EMSCRIPTEN_BINDINGS(tirno) {
     constant("pictureWidth", picture_width);
     constant("pictureHeight", picture_height);
     constant("opaque", opaque);
+    constant("tickLength", static_cast<double>(tick_length.count()));
     constant("storeName", std::string(Store::name));
     function("soundNames", sound_names);
     function("fitPicture", fit_picture);
@@ -132,6 +134,7 @@ EMSCRIPTEN_BINDINGS(tirno) {
         .function("pointerDown", &PageMachine::pointer_down)
         .function("pointerMove", &PageMachine::pointer_move)
         .function("pointerUp", &PageMachine::pointer_up)
+        .function("fullScreenLeft", &PageMachine::full_screen_left)
         .function("answer", &PageMachine::answer)
         .function("updateSprites", &PageMachine::update_sprites)
         .function("sprites", &PageMachine::sprites);

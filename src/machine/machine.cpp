@@ -118,6 +118,11 @@ Machine::Machine(Ports ports, const Deployment& deployment)
 
 Machine::~Machine() = default;
 
+void Machine::full_screen_left() {
+    automat_.vollbild = 0;
+    automat_.ports.screen.set_stretched(false);
+}
+
 bool Machine::update_sprites() {
     fresh_sprites_.clear();
     automat_.stage.draw(fresh_sprites_);

@@ -35,6 +35,9 @@ public:
     void pointer_move(int pointer, Point to) { automat_.stage.move(pointer, to); }
     void pointer_up(int pointer) { automat_.stage.release(pointer); }
 
+    // The screen has left full screen by its own means, so the picture keeps its proportions again.
+    void full_screen_left();
+
     // Brings `sprites` up to date, and tells whether that changed them.
     bool update_sprites();
     std::span<const Sprite> sprites() const { return sprites_; }

@@ -162,7 +162,7 @@ describe('the exchange', {concurrency: 3}, () => {
         await page.evaluate(() => window.fetch = () => console.error('a request after the exit'));
         await setHidden(false);
         await page.clock.runFor(15_000);
-        assert.equal(await page.innerText('body'), '');
+        assert.match(await page.innerText('body'), /^tirno wurde beendet/);
         v.assertClean();
     });
 });

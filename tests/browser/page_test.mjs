@@ -6,6 +6,7 @@ import {join} from 'node:path';
 import {describe, it} from 'node:test';
 import {gzipSync} from 'node:zlib';
 
+import {phone} from './chromium.mjs';
 import {places, recordWithBank, site, until, visit} from './rig.mjs';
 
 const desktop = {
@@ -33,6 +34,16 @@ function measureCanvas() {
         rows.add(Math.floor(i / width));
     }
     return {canvas: [width, height], picture: [columns.size, rows.size]};
+}
+
+// What the host's timer is set for, from now on: the time of each waking that it asks for.
+function recordWakings() {
+    const plain = window.setTimeout;
+    window.wakings = [];
+    window.setTimeout = (handler, delay) => {
+        if (String(handler).includes('#wake')) window.wakings.push(performance.now() + delay);
+        return plain(handler, delay);
+    };
 }
 
 // The most that a colour changes when the whole canvas is painted anew.
@@ -74,18 +85,85 @@ describe('the page', {concurrency: 3}, () => {
         v.assertClean();
     });
 
-    it('takes the mouse, and leaves no trace of what it has painted over', async t => {
+    // The browser grants full screen only inside the handler of a tap: for a finger, when it comes up.
+    it('asks for full screen at VOLLBILD, and agrees when the browser leaves it', async t => {
+        const ways = [
+            {device: phone, press: (v, place, options) => v.tap(place, options)},
+            {device: desktop, press: (v, place, options) => v.click(place, options)},
+        ];
+        const proportion = places.width / places.height;
+        for (const {device, press} of ways) {
+            const v = await visit(t, {device});
+            const {width, height} = device.viewport;
+            const canvas = [width, height].map(pixels => pixels * device.deviceScaleFactor);
+            const kept = [Math.min(canvas[0], canvas[1] * proportion),
+                          Math.min(canvas[1], canvas[0] / proportion)];
+            const shows = (picture, fullScreen) => until(async () => {
+                const found = await v.page.evaluate(measureCanvas);
+                const inFullScreen = await v.page.evaluate(() => !!document.fullscreenElement);
+                return inFullScreen === fullScreen &&
+                    found.picture.every((pixels, i) => Math.abs(pixels - picture[i]) <= 2);
+            });
+            await v.page.goto(v.addresses.app);
+            await until(() => v.bank());
+            await press(v, places.menu);
+            await until(() => v.reads('%'));
+            await press(v, places.stretch);
+            await shows(canvas, true);
+            // What Esc or the back gesture does.
+            await v.page.evaluate(() => document.exitFullscreen());
+            await shows(kept, false);
+            await press(v, places.stretch);
+            await shows(canvas, true);
+            await press(v, places.stretch, {stretched: true});
+            await shows(kept, false);
+            v.assertClean();
+        }
+    });
+
+    it('leaves full screen at the exit, on a dark page that says how to play again', async t => {
         const v = await visit(t, {device: desktop});
-        const click = async place => {
-            const {x, y} = await v.onPage(place);
-            await v.page.mouse.click(x, y);
-        };
         await v.page.goto(v.addresses.app);
         await until(() => v.bank());
-        await click(places.autostart);
-        await click(places.menu);
+        await v.click(places.menu);
         await until(() => v.reads('%'));
-        await click(places.close);
+        await v.click(places.stretch);
+        await until(() => v.page.evaluate(() => !!document.fullscreenElement));
+        await v.click(places.exit, {stretched: true});
+        const notice = await v.page.getByRole('status').innerText();
+        assert.match(notice, /beendet/);
+        assert.match(notice, /Seite neu laden/);
+        assert.deepEqual(await v.page.evaluate(() => [
+            !!document.fullscreenElement, !!document.querySelector('canvas'),
+            getComputedStyle(document.body).backgroundColor
+        ]), [false, false, 'rgb(0, 0, 0)']);
+        v.assertClean();
+    });
+
+    it('wakes only at the ticks while it plays', async t => {
+        const v = await visit(t);
+        await v.holdTime();
+        await v.page.goto(v.addresses.app);
+        await v.runUntil(() => v.bank());
+        await v.tap(places.autostart);
+        await v.page.evaluate(recordWakings);
+        await v.runUntil(() => v.page.evaluate(() => /^spiele=[1-9]/m.test(localStorage.tirno)));
+        const wakings = await v.page.evaluate(() => window.wakings);
+        const seconds = (wakings.at(-1) - wakings[0]) / 1000;
+        assert.ok(wakings.length <= 20 * seconds + 1, `${wakings.length} wakings in ${seconds} s`);
+        const ticks = new Set(wakings.map(time => time % 50));
+        assert.equal(ticks.size, 1, 'the wakings do not all fall on ticks');
+        v.assertClean();
+    });
+
+    it('takes the mouse, and leaves no trace of what it has painted over', async t => {
+        const v = await visit(t, {device: desktop});
+        await v.page.goto(v.addresses.app);
+        await until(() => v.bank());
+        await v.click(places.autostart);
+        await v.click(places.menu);
+        await until(() => v.reads('%'));
+        await v.click(places.close);
         await until(() => v.page.evaluate(() => /^spiele=[1-9]/m.test(localStorage.tirno)));
         const fault = await v.page.evaluate(faultOfPartialPainting);
         assert.ok(fault <= 8, `a colour is off by ${fault}`);
@@ -101,6 +179,13 @@ describe('the page', {concurrency: 3}, () => {
             v.frame = await until(() => v.page.frame({url: address}));
             await until(async () => await v.bank() === (address === v.addresses.app ? 1000 : 1500));
             await v.openMenu();
+            // A frame that is not allowed the whole screen still stretches its picture.
+            await v.tap(places.stretch);
+            await until(async () => {
+                const {canvas, picture} = await v.frame.evaluate(measureCanvas);
+                return picture.every((pixels, i) => Math.abs(pixels - canvas[i]) <= 2);
+            });
+            assert.equal(await v.page.evaluate(() => document.fullscreenElement), null);
         }
     });
 

@@ -142,6 +142,11 @@ class Visit {
         await this.page.touchscreen.tap(x, y);
     }
 
+    async click(place, options) {
+        const {x, y} = await this.onPage(place, options);
+        await this.page.mouse.click(x, y);
+    }
+
     // Sends "touchStart", "touchMove" or "touchEnd" with one finger at each place.
     async touch(type, ...fingers) {
         const points = await Promise.all(fingers.map(finger => this.onPage(finger)));

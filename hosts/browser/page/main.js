@@ -10,10 +10,14 @@ import {loadSounds, Speaker} from './speaker.js';
 import {Store} from './store.js';
 import {awaitTurn} from './turns.js';
 
+// The clock starts with the page's script, so the ticks that build the front are due once the
+// files are in.
+const launch = performance.now();
+
 // The host is also the ports that the machine calls: `speaker`, `screen`, `store`, `get`, `quit`.
 class Host {
     #machine;
-    #launch = performance.now();
+    #tickLength;
     #alarm;
     #life = new AbortController();
 
@@ -21,9 +25,10 @@ class Host {
         const {signal} = this.#life;
         signal.addEventListener('abort', endTurn);  // A tab that has exited lets the next one play.
         this.speaker = new Speaker(sounds, signal);
-        this.screen = new Screen(wasm, pictures, signal);
+        this.screen = new Screen(wasm, pictures, signal, () => this.#machine.fullScreenLeft());
         this.store = new Store(wasm.storeName);
         this.#machine = new wasm.Machine(this, deployment);
+        this.#tickLength = wasm.tickLength;
 
         followPointers(this.screen, this.#machine, () => this.#draw(), signal);
         document.addEventListener('visibilitychange', () => this.#wake(), {signal});
@@ -37,20 +42,27 @@ class Host {
         this.#machine.answer(request, await fetchReply(url));
     }
 
+    // The page stays dark, and says how to play again.
     quit() {
         clearTimeout(this.#alarm);
         this.#life.abort();
+        const notice = document.createElement('p');
+        notice.setAttribute('role', 'status');
+        notice.innerText = 'tirno wurde beendet.\nWenn Sie die Seite neu laden, startet es wieder.';
+        document.body.replaceChildren(notice);
     }
 
     #wake() {
         clearTimeout(this.#alarm);
         this.#machine.setResting(document.hidden);
-        this.#machine.advance(performance.now() - this.#launch);
+        this.#machine.advance(performance.now() - launch);
         this.#draw();
 
-        // A timeout drops its fraction, and would end just before there is anything to do.
-        const sleep = Math.ceil(this.#launch + this.#machine.nextDue() - performance.now());
-        this.#alarm = setTimeout(() => this.#wake(), sleep);
+        // A timer that falls between two ticks waits for the second, which saves a quarter of all
+        // wakings. A timeout drops its fraction, and would end just before there is anything to do.
+        const tick = this.#tickLength;
+        const due = Math.ceil(this.#machine.nextDue() / tick) * tick;
+        this.#alarm = setTimeout(() => this.#wake(), Math.ceil(launch + due - performance.now()));
     }
 
     #draw() {

@@ -1,7 +1,12 @@
 // A canvas over the whole page, with one pixel for each of the device's. Sprites are drawn at their
-// exact places, between pixels too, so that pictures which belong together never come apart.
+// exact places, between pixels too, so that pictures which belong together never come apart. A
+// stretched picture also asks the browser for the whole screen.
 
 import {changedAreas, meet} from './changes.js';
+
+function leaveFullScreen() {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+}
 
 export class Screen {
     canvas = document.createElement('canvas');
@@ -13,11 +18,13 @@ export class Screen {
     #numbers = [];  // the machine's last list
     #sprites = [];  // the same list, laid out in pixels
 
-    constructor(wasm, pictures, signal) {
+    // `fullScreenLeft` is called when the browser leaves full screen by its own means.
+    constructor(wasm, pictures, signal, fullScreenLeft) {
         this.#wasm = wasm;
         this.#pictures = pictures;
         document.body.replaceChildren(this.canvas);
         this.#fit();
+        this.#followFullScreen(signal, fullScreenLeft);
 
         const observer = new ResizeObserver(() => this.#fit());
         observer.observe(this.canvas);
@@ -27,12 +34,19 @@ export class Screen {
         signal.addEventListener('abort', () => {
             observer.disconnect();
             this.canvas.remove();
+            leaveFullScreen();
         });
     }
 
+    // Called in the handler of the tap, the gesture without which the browser refuses full screen.
+    // Where it refuses anyway, as in a frame that is not allowed it, the stretch alone remains.
     setStretched(stretched) {
         this.#stretched = stretched;
         this.#fit();
+        if (!stretched) return leaveFullScreen();
+        if (document.fullscreenEnabled && !document.fullscreenElement) {
+            document.documentElement.requestFullscreen({navigationUI: 'hide'}).catch(() => {});
+        }
     }
 
     // Where a pointer event lies in the picture.
@@ -47,6 +61,15 @@ export class Screen {
         this.#numbers = numbers.slice();
         this.#layOut();
         for (const area of changedAreas(before, this.#sprites)) this.#paint(area);
+    }
+
+    // Esc or the back gesture leaves full screen without the machine, which must then agree. A second
+    // tap may also come before the browser has granted the first.
+    #followFullScreen(signal, fullScreenLeft) {
+        document.addEventListener('fullscreenchange', () => {
+            if (document.fullscreenElement && !this.#stretched) leaveFullScreen();
+            if (!document.fullscreenElement && this.#stretched) fullScreenLeft();
+        }, {signal});
     }
 
     // A window that moves to a denser monitor keeps its size, so the observer does not tell.
