@@ -17,8 +17,8 @@ function watchFirstPicture() {
         const look = () => {
             const canvas = document.querySelector('canvas');
             if (canvas?.height > 0) {
-                const {data} = canvas.getContext('2d').getImageData(0, canvas.height >> 1,
-                                                                    canvas.width, 1);
+                const {data} =
+                    canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1);
                 const lit = data.filter((value, i) => i % 4 !== 3 && value > 0).length;
                 if (lit > canvas.width / 4) return resolve(performance.now());
             }
@@ -75,15 +75,16 @@ async function wakes(page, places) {
     await page.touchscreen.tap(box.x + box.width / 2 + (x - places.width / 2) * scale,
                                box.y + box.height / 2 + (y - places.height / 2) * scale);
     const count = await page.evaluate(() => new Promise(resolve => {
-        const plain = window.setTimeout;
-        let wakings = 0;
-        window.setTimeout = (handler, delay) => {
-            if (String(handler).includes('#wake')) ++wakings;
-            return plain(handler, delay);
-        };
-        plain(() => resolve(wakings), 60_000);
-    }));
-    console.log(`wakings in 60 s of play in Chromium: ${count} (${(count / 60).toFixed(1)} a second)`);
+                                          const plain = window.setTimeout;
+                                          let wakings = 0;
+                                          window.setTimeout = (handler, delay) => {
+                                              if (String(handler).includes('#wake')) ++wakings;
+                                              return plain(handler, delay);
+                                          };
+                                          plain(() => resolve(wakings), 60_000);
+                                      }));
+    console.log(
+        `wakings in 60 s of play in Chromium: ${count} (${(count / 60).toFixed(1)} a second)`);
 }
 
 const [site, placesScript, ...sections] = process.argv.slice(2);
@@ -102,7 +103,7 @@ for (const section of sections.length ? sections : ['start', 'wakes', 'ticks']) 
     }
     const page = await browser.newPage(phone);
     await page.goto(address);
-    await {wakes, ticks}[section](page, places);
+    await{wakes, ticks}[section](page, places);
     await page.close();
 }
 await browser.close();

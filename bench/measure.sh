@@ -94,11 +94,17 @@ desktop_ticks() {
     stop_app
 }
 
-browser_ticks() { node "$root/bench/browser_ticks.mjs" "$build/../web/site"; }
+browser() {
+    local web=$build/../web
+    node "$root/bench/browser_ticks.mjs" "$web/site" "$web/browser_places.js" "$@"
+}
+browser_start() { browser start; }
+browser_wakes() { browser wakes; }
+browser_ticks() { browser ticks; }
 
 sections=("${@:2}")
 ((${#sections[@]})) || sections=(machine_speed machine_memory desktop_cpu desktop_memory
-    desktop_start desktop_ticks browser_ticks)
+    desktop_start desktop_ticks browser_start browser_wakes browser_ticks)
 
 start_display "$screen_width" "$screen_height"
 for section in "${sections[@]}"; do

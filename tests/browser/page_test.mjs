@@ -85,7 +85,8 @@ describe('the page', {concurrency: 3}, () => {
         v.assertClean();
     });
 
-    // The browser grants full screen only inside the handler of a tap: for a finger, when it comes up.
+    // The browser grants full screen only inside the handler of a tap: for a finger, when it comes
+    // up.
     it('asks for full screen at VOLLBILD, and agrees when the browser leaves it', async t => {
         const ways = [
             {device: phone, press: (v, place, options) => v.tap(place, options)},
@@ -96,8 +97,10 @@ describe('the page', {concurrency: 3}, () => {
             const v = await visit(t, {device});
             const {width, height} = device.viewport;
             const canvas = [width, height].map(pixels => pixels * device.deviceScaleFactor);
-            const kept = [Math.min(canvas[0], canvas[1] * proportion),
-                          Math.min(canvas[1], canvas[0] / proportion)];
+            const kept = [
+                Math.min(canvas[0], canvas[1] * proportion),
+                Math.min(canvas[1], canvas[0] / proportion)
+            ];
             const shows = (picture, fullScreen) => until(async () => {
                 const found = await v.page.evaluate(measureCanvas);
                 const inFullScreen = await v.page.evaluate(() => !!document.fullscreenElement);
@@ -133,10 +136,11 @@ describe('the page', {concurrency: 3}, () => {
         const notice = await v.page.getByRole('status').innerText();
         assert.match(notice, /beendet/);
         assert.match(notice, /Seite neu laden/);
-        assert.deepEqual(await v.page.evaluate(() => [
-            !!document.fullscreenElement, !!document.querySelector('canvas'),
-            getComputedStyle(document.body).backgroundColor
-        ]), [false, false, 'rgb(0, 0, 0)']);
+        assert.deepEqual(
+            await v.page.evaluate(
+                () => [!!document.fullscreenElement, !!document.querySelector('canvas'),
+                       getComputedStyle(document.body).backgroundColor]),
+            [false, false, 'rgb(0, 0, 0)']);
         v.assertClean();
     });
 

@@ -63,8 +63,8 @@ export class Screen {
         for (const area of changedAreas(before, this.#sprites)) this.#paint(area);
     }
 
-    // Esc or the back gesture leaves full screen without the machine, which must then agree. A second
-    // tap may also come before the browser has granted the first.
+    // Esc or the back gesture leaves full screen without the machine, which must then agree. A
+    // second tap may also come before the browser has granted the first.
     #followFullScreen(signal, fullScreenLeft) {
         document.addEventListener('fullscreenchange', () => {
             if (document.fullscreenElement && !this.#stretched) leaveFullScreen();
