@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Measures speed and memory: bench/measure.sh [BUILD_FOLDER [SECTION...]]. It needs the builds
-# that ./test.sh leaves, takes some minutes, and wants a quiet machine.
+# that ./test.sh leaves, takes about half an hour, and wants a quiet machine. A figure differs from
+# run to run and from machine to machine, so each section but the heap's runs five times, and each
+# run prints its own line.
 set -euo pipefail
 export LC_ALL=C
 root=$(realpath "$(dirname "$0")/..")
@@ -10,13 +12,13 @@ source "$root/tests/desktop/drive.sh"
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 screen_width=1920 screen_height=1080
 
-machine_speed() { "$build/tirno_bench" --benchmark_filter=play 2>/dev/null; }
+bench() { "$build/tirno_bench" --benchmark_filter="$1" 2>/dev/null | grep "^$1[ /]"; }
 
-# The allocator counts the freed blocks in its thread cache as in use.
-machine_memory() {
-    GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$build/tirno_bench" --benchmark_filter=memory \
-        2>/dev/null
-}
+machine_speed() { bench play; }
+
+# The allocator counts the freed blocks in its thread cache as in use. The same games come every
+# time, so one run tells all.
+machine_memory() { GLIBC_TUNABLES=glibc.malloc.tcache_count=0 bench memory; }
 
 start_playing() {
     rm -f "$store"
@@ -108,6 +110,10 @@ sections=("${@:2}")
 
 start_display "$screen_width" "$screen_height"
 for section in "${sections[@]}"; do
-    "$section"
-    echo "    load on $(nproc) cores: $(cut -d' ' -f1 /proc/loadavg)"
+    runs=5
+    [[ $section == machine_memory ]] && runs=1
+    for ((run = 1; run <= runs; ++run)); do
+        "$section"
+        echo "    load on $(nproc) cores: $(cut -d' ' -f1 /proc/loadavg)"
+    done
 done
