@@ -69,6 +69,7 @@ public:
     void pointer_down(int pointer, Point at) { machine_.pointer_down(pointer, at); }
     void pointer_move(int pointer, Point to) { machine_.pointer_move(pointer, to); }
     void pointer_up(int pointer) { machine_.pointer_up(pointer); }
+    void pointer_cancel(int pointer) { machine_.pointer_cancel(pointer); }
 
     void full_screen_left() { machine_.full_screen_left(); }
     void answer(int request, const val& body) { ports_.answer(request, body); }
@@ -134,6 +135,7 @@ EMSCRIPTEN_BINDINGS(tirno) {
         .function("pointerDown", &PageMachine::pointer_down)
         .function("pointerMove", &PageMachine::pointer_move)
         .function("pointerUp", &PageMachine::pointer_up)
+        .function("pointerCancel", &PageMachine::pointer_cancel)
         .function("fullScreenLeft", &PageMachine::full_screen_left)
         .function("answer", &PageMachine::answer)
         .function("updateSprites", &PageMachine::update_sprites)

@@ -47,9 +47,10 @@ void Pointers::handle(const SDL_Event& event, const Layout& layout) {
         break;
     case SDL_FINGERUP: release(finger(event)); break;
     case SDL_WINDOWEVENT:
-        // The release may go to whichever window has the focus now.
+        // The release may go to whichever window has the focus now, so nothing that is held acts.
         if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
-        while (!down_.empty()) release(*down_.begin());
+        for (const int pointer : down_) machine_.pointer_cancel(pointer);
+        down_.clear();
         break;
     default: break;
     }

@@ -6,6 +6,10 @@
 
 namespace tirno {
 
+// A smaller area takes taps this far each way around its middle, and inside the picture: 44 CSS
+// pixels for a fingertip wherever the picture is at least 360 pixels wide.
+inline constexpr int touch_size = 74;
+
 // The row of push buttons.
 inline constexpr Rect btn_rsk_links_area{6, 764, 98, 82};
 inline constexpr Rect btn_aut_area{104, 764, 98, 82};

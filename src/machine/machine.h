@@ -30,10 +30,12 @@ public:
     // While the machine rests its ticks stand still, and its timers go on.
     void set_resting(bool resting) { ticks_.running = !resting; }
 
-    // Places are in picture units. A cancelled touch is a pointer that has come up.
+    // Places are in picture units. The menu's buttons act when their pointer comes up inside
+    // them; a cancelled pointer, whose touch the system has taken over, lets go and does nothing.
     void pointer_down(int pointer, Point at) { automat_.stage.press(pointer, at); }
     void pointer_move(int pointer, Point to) { automat_.stage.move(pointer, to); }
     void pointer_up(int pointer) { automat_.stage.release(pointer); }
+    void pointer_cancel(int pointer) { automat_.stage.cancel(pointer); }
 
     // The screen has left full screen by its own means, so the picture keeps its proportions again.
     void full_screen_left();

@@ -89,10 +89,11 @@ void Menuefenster::schieber_einstellen() {
 }
 
 void Menuefenster::verbinden() {
-    rss_close_.on_press = [this](Point) { rssClick_close(); };
-    m_reset_.on_press = [this](Point) { rssClick_reset(); };
-    m_exit_.on_press = [this](Point) { rssClick_exit(); };
-    m_vollbild_.on_press = [this](Point) { rssClick_vollbild(); };
+    // A finger that rests on RESET or slides off BEENDEN must not have acted yet.
+    rss_close_.on_release = [this] { rssClick_close(); };
+    m_reset_.on_release = [this] { rssClick_reset(); };
+    m_exit_.on_release = [this] { rssClick_exit(); };
+    m_vollbild_.on_release = [this] { rssClick_vollbild(); };
     ebene_.controls = {&fenster_bg_, &rss_close_, &m_reset_, &m_exit_, &m_vollbild_};
 
     schieber_einstellen();

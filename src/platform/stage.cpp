@@ -1,5 +1,9 @@
 #include "platform/stage.h"
 
+#include <algorithm>
+
+#include "assets/controls.h"
+
 namespace tirno {
 namespace {
 
@@ -14,7 +18,24 @@ void apply_openness(double openness, std::span<Sprite> sprites) {
     }
 }
 
+// One side of an area: widened to `touch_size` about its middle, and within 0 to `limit`.
+void widen(int& start, int& length, int limit) {
+    if (length >= touch_size) return;
+    start = std::clamp(start - (touch_size - length) / 2, 0, limit - touch_size);
+    length = touch_size;
+}
+
+bool takes_taps(const Layer& layer, const Control* control) {
+    return std::ranges::find(layer.controls, control) != layer.controls.end();
+}
+
 }  // namespace
+
+Rect reach(Rect area) {
+    widen(area.x, area.width, picture_width);
+    widen(area.y, area.height, picture_height);
+    return area;
+}
 
 void Stage::add(const Layer& layer) {
     remove(layer);
@@ -40,32 +61,63 @@ void Stage::draw(std::vector<Sprite>& sprites) const {
 }
 
 void Stage::press(int pointer, Point at) {
-    release(pointer);
+    cancel(pointer);
     Hold topmost{pointer, nullptr, nullptr};
     for (const Layer* layer : layers_) {
         for (Control* control : layer->controls) {
-            if (control->area.contains(at)) topmost = {pointer, layer, control};
+            if (reach(control->area).contains(at)) topmost = {pointer, layer, control};
         }
     }
     if (topmost.control == nullptr) return;
 
     holds_.push_back(topmost);
     Control& control = *topmost.control;
-    control.frame = control.symbol.frames() - 1;
+    show_face(control);
     if (control.on_press) control.on_press(at);
 }
 
 void Stage::move(int pointer, Point to) {
-    for (const Hold& hold : holds_) {
-        if (hold.pointer == pointer && hold.control->on_drag) hold.control->on_drag(to);
+    for (Hold& hold : holds_) {
+        if (hold.pointer != pointer) continue;
+        Control& control = *hold.control;
+        if (control.on_drag) control.on_drag(to);
+        if (!control.on_release) continue;
+        hold.inside = reach(control.area).contains(to);
+        show_face(control);
     }
 }
 
+// A control that has stopped taking taps since the press, as a closing window's, does nothing.
 void Stage::release(int pointer) {
-    for (const Hold& hold : holds_) {
-        if (hold.pointer == pointer) hold.control->frame = 0;
+    for (const Hold& hold : let_go(pointer)) {
+        const Control& control = *hold.control;
+        if (hold.inside && control.on_release && takes_taps(*hold.layer, &control)) {
+            control.on_release();
+        }
     }
-    std::erase_if(holds_, [pointer](const Hold& hold) { return hold.pointer == pointer; });
+}
+
+void Stage::cancel(int pointer) {
+    let_go(pointer);
+}
+
+// Takes the pointer's holds away before anything acts, for a handler may change the stage.
+std::vector<Stage::Hold> Stage::let_go(int pointer) {
+    std::vector<Hold> gone;
+    std::erase_if(holds_, [&](const Hold& hold) {
+        if (hold.pointer != pointer) return false;
+        gone.push_back(hold);
+        return true;
+    });
+    for (const Hold& hold : gone) show_face(*hold.control);
+    return gone;
+}
+
+// Pressed while any pointer holds the control from inside; two fingers may hold one button.
+void Stage::show_face(Control& control) const {
+    const bool pressed = std::ranges::any_of(
+        holds_, [&](const Hold& hold) { return hold.control == &control && hold.inside; });
+    control.frame = pressed ? control.symbol.frames() - 1 : 0;
 }
 
 }  // namespace tirno

@@ -22,12 +22,20 @@ struct DisplayObject {
     bool shown = true;
 };
 
-// A picture that takes taps. One without handlers still keeps them from what lies below.
+// A picture that takes taps. One without handlers still keeps them from what lies below. It looks
+// pressed, in its last frame, while a pointer holds it.
 struct Control : DisplayObject {
     Rect area{};
     std::function<void(Point)> on_press{};
     std::function<void(Point)> on_drag{};  // from the press to the release, wherever it leads
+    // Acts when the pointer comes up inside the reach, so that a finger can still slide off. Such
+    // a control looks pressed only while the pointer is inside.
+    std::function<void()> on_release{};
 };
+
+// Where a control takes taps: its area, widened about its middle to `touch_size` each way where it
+// is smaller, and moved inward where that would leave the picture.
+Rect reach(Rect area);
 
 struct Layer {
     std::vector<const DisplayObject*> pictures;
@@ -45,17 +53,23 @@ public:
     std::span<const Layer* const> layers() const { return layers_; }
     void draw(std::vector<Sprite>& sprites) const;
 
-    // Each finger and the mouse is a pointer with a number of its own.
+    // Each finger and the mouse is a pointer with a number of its own. The topmost control under
+    // a press holds the pointer until it comes up, or is cancelled, which never acts.
     void press(int pointer, Point at);
     void move(int pointer, Point to);
     void release(int pointer);
+    void cancel(int pointer);
 
 private:
     struct Hold {
         int pointer;
         const Layer* layer;
         Control* control;
+        bool inside = true;
     };
+
+    std::vector<Hold> let_go(int pointer);
+    void show_face(Control& control) const;
 
     std::vector<const Layer*> layers_;
     std::vector<Hold> holds_;

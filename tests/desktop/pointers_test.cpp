@@ -46,5 +46,39 @@ TEST(Pointers, OnADenseScreenATouchIsOneTapAndALostFocusLetsGo) {
     EXPECT_EQ(host.automat.btn_aut.frame, 0);
 }
 
+// Whatever is held when the window loses the focus lets go without acting, as a cancelled touch.
+TEST(Pointers, AMenuButtonActsWhenItsFingerComesUpAndNeverAfterALostFocus) {
+    Headless host;
+    host.tick(30);
+    host.tap(button_menu_area);
+    host.tick(6);
+    Pointers pointers(host.machine);
+    const Layout layout{{picture_width, picture_height},
+                        {picture_width, picture_height},
+                        {0, 0, picture_width, picture_height}};
+    const auto finger = [&](Uint32 type, Rect area) {
+        const Rect on_screen = area.moved(menu_window_area.corner());
+        SDL_Event event{.tfinger = {}};
+        event.type = type;
+        event.tfinger.fingerId = 3;
+        event.tfinger.x = (on_screen.x + on_screen.width / 2.0F) / picture_width;
+        event.tfinger.y = (on_screen.y + on_screen.height / 2.0F) / picture_height;
+        pointers.handle(event, layout);
+    };
+    SDL_Event focus_lost{.window = {}};
+    focus_lost.type = SDL_WINDOWEVENT;
+    focus_lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+
+    finger(SDL_FINGERDOWN, m_reset_area);
+    pointers.handle(focus_lost, layout);
+    finger(SDL_FINGERUP, m_reset_area);
+    EXPECT_EQ(host.automat.restart, 0);
+
+    finger(SDL_FINGERDOWN, m_vollbild_area);
+    EXPECT_FALSE(host.screen.stretched);
+    finger(SDL_FINGERUP, m_vollbild_area);
+    EXPECT_TRUE(host.screen.stretched);
+}
+
 }  // namespace
 }  // namespace tirno::desktop

@@ -1,5 +1,11 @@
 // The menu window, driven by the pointer.
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "machine/game.h"
 
 namespace tirno {
@@ -12,6 +18,15 @@ struct Menu : Game {
     }
 
     void tap_part(Rect area) { tap(area.moved(menu_window_area.corner())); }
+
+    const Layer& menu() const { return *a.stage.layers().back(); }
+
+    const Control& control(std::string_view name) const {
+        const auto& controls = menu().controls;
+        const auto found = std::ranges::find(controls, name, &Control::name);
+        if (found == controls.end()) throw std::runtime_error("no control " + std::string(name));
+        return **found;
+    }
 
     static Point knob(Point slider, int x) {
         return menu_window_area.corner() + slider + head_area.corner() + Point{x + 9, 9};
@@ -39,6 +54,89 @@ TEST(Menu, TakesTapsOnlyWhileItStandsOpenAndOneAtATime) {
     EXPECT_EQ(game.machine.next_due(), Millis::max());
 }
 
+// The window's buttons act only when the finger comes up inside them, and look pressed while it
+// is inside.
+TEST(Menu, AButtonActsWhenTheFingerComesUpInsideIt) {
+    struct Button {
+        const char* name;
+        Rect area;
+        std::function<bool(Menu&)> acted;
+    };
+    const Button buttons[] = {
+        {"rss_close", rss_close_area, [](Menu& g) { return g.tick(), g.menu().openness < 1; }},
+        {"m_reset", m_reset_area, [](Menu& g) { return g.a.restart == 1; }},
+        {"m_vollbild", m_vollbild_area, [](Menu& g) { return g.screen.stretched; }},
+        {"m_exit", m_exit_area, [](Menu& g) { return g.screen.ended; }},
+    };
+    struct Move {
+        Point by;  // from the middle of the button
+        bool inside;
+    };
+    constexpr Move off{{0, -50}, false};
+    struct Gesture {
+        const char* name;
+        std::vector<Move> moves;
+        bool cancelled;
+        bool acts;
+    };
+    const Gesture gestures[] = {
+        {"tap", {}, false, true},
+        {"slide within", {{{-30, 20}, true}, {{30, -20}, true}}, false, true},
+        {"slide off", {{{0, -30}, true}, off}, false, false},
+        {"slide off and back", {off, {{5, 5}, true}}, false, true},
+        {"cancel", {}, true, false},
+    };
+
+    for (const Button& button : buttons) {
+        for (const Gesture& gesture : gestures) {
+            SCOPED_TRACE(std::string(button.name) + ", " + gesture.name);
+            Menu game;
+            const Rect area = button.area.moved(menu_window_area.corner());
+            const Point middle{area.x + area.width / 2, area.y + area.height / 2};
+            const Control& control = game.control(button.name);
+            const int pressed = control.symbol.frames() - 1;
+            ASSERT_GT(pressed, 0);
+
+            game.machine.pointer_down(0, middle);
+            EXPECT_EQ(control.frame, pressed);
+            for (const Move& move : gesture.moves) {
+                game.machine.pointer_move(0, middle + move.by);
+                EXPECT_EQ(control.frame, move.inside ? pressed : 0);
+            }
+            EXPECT_FALSE(button.acted(game)) << "before the finger comes up";
+            if (gesture.cancelled) {
+                game.machine.pointer_cancel(0);
+            } else {
+                game.machine.pointer_up(0);
+            }
+            EXPECT_EQ(control.frame, 0);
+            EXPECT_EQ(button.acted(game), gesture.acts);
+        }
+    }
+}
+
+TEST(Menu, AButtonDoesNothingOnceAnotherFingerHasClosedTheWindow) {
+    Menu game;
+    game.machine.pointer_down(0, m_reset_area.moved(menu_window_area.corner()).corner());
+    game.tap_part(rss_close_area);
+    game.machine.pointer_up(0);
+    EXPECT_EQ(game.a.restart, 0);
+}
+
+// The machine's push buttons, the menu button and the payout field stay on the press.
+TEST(Menu, TheMachinesButtonsActOnThePress) {
+    Game game;
+    const Rect areas[] = {btn_aut_area, munz_area, button_menu_area};
+    for (int pointer = 0; pointer < 3; ++pointer) {
+        game.machine.pointer_down(pointer, areas[pointer].corner());
+        game.machine.pointer_move(pointer, {-100, -100});
+        game.machine.pointer_cancel(pointer);
+    }
+    EXPECT_EQ(game.a.start_automatik, 1);
+    EXPECT_EQ(game.a.auszahlen, 1);
+    EXPECT_EQ(game.a.fenster_schliessen, 1);
+}
+
 TEST(Menu, AKnobFollowsItsPointerUntilTheReleaseAnywhere) {
     Menu game;
     EXPECT_DOUBLE_EQ(game.speaker.volume, 0.6);
@@ -60,6 +158,7 @@ TEST(Menu, AKnobFollowsItsPointerUntilTheReleaseAnywhere) {
 
     // A finger may still be down when another one closes the window.
     game.machine.pointer_down(1, menu_window_area.corner() + rss_close_area.corner());
+    game.machine.pointer_up(1);
     game.machine.pointer_move(0, Menu::knob(slider2_place, 100));
     game.tick(6);
     game.machine.pointer_move(0, Menu::knob(slider2_place, 150));

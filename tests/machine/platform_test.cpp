@@ -1,9 +1,14 @@
-// The floor below the machine: time, numbers as text, addresses, lettering and the viewport.
+// The floor below the machine: time, numbers as text, addresses, lettering, the controls' reach and
+// the viewport.
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "assets/controls.h"
 #include "platform/clock.h"
@@ -98,6 +103,73 @@ TEST(TextField, WrapsAtSpacesAndStaysInItsBox) {
     EXPECT_EQ(lines[1], U"cdü");
     EXPECT_EQ(lines[2], U"\uFFFD1234");
     EXPECT_EQ(lines[3], U"567");
+}
+
+// Each control that takes taps with the menu open, with each knob at both ends of its track.
+TEST(Stage, EveryControlTakesAFingertipAndNoTwoOverlap) {
+    Headless host;
+    host.tick(30);
+    host.tap(button_menu_area);
+    host.tick(6);
+    const auto controls = [&host] {
+        std::map<std::string, const Control*> found;
+        for (const Layer* layer : host.automat.stage.layers()) {
+            for (const Control* control : layer->controls) {
+                if (control->on_press || control->on_release) found[control->name] = control;
+            }
+        }
+        return found;
+    };
+    const std::set<std::string> names = {
+        "btn_rsk_links",  "btn_aut",     "btn_st",      "btn_sto",      "btn_tei",
+        "btn_rsk_rechts", "button_menu", "munz",        "rss_close",    "m_reset",
+        "m_vollbild",     "m_exit",      "slider.head", "slider2.head",
+    };
+    const auto covers = [](Rect outer, Rect inner) {
+        return inner.x >= outer.x && inner.y >= outer.y &&
+               inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    const auto overlap = [](Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+               b.y < a.y + a.height;
+    };
+    constexpr Rect picture{0, 0, picture_width, picture_height};
+
+    for (const int end : {0, slider_travel}) {
+        for (const auto& [knob, track] :
+             {std::pair{"slider.head", slider_place}, std::pair{"slider2.head", slider2_place}}) {
+            const Point grip = controls().at(knob)->area.corner() + Point{1, 1};
+            host.machine.pointer_down(0, grip);
+            host.machine.pointer_move(0, menu_window_area.corner() + track + Point{end + 1, 1});
+            host.machine.pointer_up(0);
+            EXPECT_EQ(controls().at(knob)->area.x, (menu_window_area.corner() + track).x + end);
+        }
+        std::set<std::string> seen;
+        for (const auto& [name, control] : controls()) {
+            SCOPED_TRACE(name + " with the knobs at " + std::to_string(end));
+            seen.insert(name);
+            const Rect area = reach(control->area);
+            EXPECT_GE(area.width, 74);
+            EXPECT_GE(area.height, 74);
+            EXPECT_TRUE(covers(area, control->area));
+            EXPECT_TRUE(covers(picture, area));
+            for (const auto& [other_name, other] : controls()) {
+                if (other == control) continue;
+                EXPECT_FALSE(overlap(area, reach(other->area))) << other_name;
+            }
+            // A press on each corner of the reach finds the control, which looks pressed.
+            for (const Point corner : {area.corner(), area.corner() + Point{area.width - 1, 0},
+                                       area.corner() + Point{0, area.height - 1},
+                                       area.corner() + Point{area.width - 1, area.height - 1}}) {
+                host.machine.pointer_down(1, corner);
+                EXPECT_EQ(control->frame, control->symbol.frames() - 1)
+                    << corner.x << "," << corner.y;
+                host.machine.pointer_cancel(1);
+            }
+        }
+        EXPECT_EQ(seen, names);
+    }
 }
 
 TEST(Viewport, CentresOrStretchesThePicture) {

@@ -24,19 +24,26 @@ export function followPointers(screen, machine, draw, signal) {
         draw();
     }
 
-    function release(pointer) {
+    // A button may act inside the pointerup handler, where the browser allows the full screen.
+    function release(event) {
+        if (!down.delete(event.pointerId)) return;
+        machine.pointerUp(event.pointerId);
+        draw();
+    }
+
+    // The browser has taken the touch over, or the release may go to whichever window has the
+    // focus now: nothing that is held acts.
+    function cancel(pointer) {
         if (!down.delete(pointer)) return;
-        machine.pointerUp(pointer);
+        machine.pointerCancel(pointer);
         draw();
     }
 
     canvas.addEventListener('pointerdown', press, {signal});
     canvas.addEventListener('pointermove', move, {signal});
-    for (const type of ['pointerup', 'pointercancel']) {
-        canvas.addEventListener(type, event => release(event.pointerId), {signal});
-    }
-    // The release may go to whichever window has the focus now.
-    window.addEventListener('blur', () => down.forEach(release), {signal});
+    canvas.addEventListener('pointerup', release, {signal});
+    canvas.addEventListener('pointercancel', event => cancel(event.pointerId), {signal});
+    window.addEventListener('blur', () => down.forEach(cancel), {signal});
 
     for (const type of unwanted) {
         canvas.addEventListener(type, event => event.preventDefault(), {passive: false, signal});
