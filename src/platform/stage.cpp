@@ -26,7 +26,7 @@ void widen(int& start, int& length, int limit) {
 }
 
 bool takes_taps(const Layer& layer, const Control* control) {
-    return std::ranges::find(layer.controls, control) != layer.controls.end();
+    return std::find(layer.controls.begin(), layer.controls.end(), control) != layer.controls.end();
 }
 
 }  // namespace
@@ -115,8 +115,9 @@ std::vector<Stage::Hold> Stage::let_go(int pointer) {
 
 // Pressed while any pointer holds the control from inside; two fingers may hold one button.
 void Stage::show_face(Control& control) const {
-    const bool pressed = std::ranges::any_of(
-        holds_, [&](const Hold& hold) { return hold.control == &control && hold.inside; });
+    const bool pressed = std::any_of(holds_.begin(), holds_.end(), [&](const Hold& hold) {
+        return hold.control == &control && hold.inside;
+    });
     control.frame = pressed ? control.symbol.frames() - 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 import {places, until, visit} from './rig.mjs';
 
@@ -46,6 +47,38 @@ describe('the app', {concurrency: 3}, () => {
         const view = await v.page.evaluate(
             () => [visualViewport.scale, visualViewport.pageLeft, visualViewport.pageTop]);
         assert.deepEqual(view, [1, 0, 0]);
+    });
+
+    // A finger that rests on RESET, or slides off it, has done nothing; one that comes up on it
+    // resets the machine, which gives the left jackpot its first level again.
+    it('resets only when the finger comes up on RESET', async t => {
+        const v = await visit(t);
+        const record = 'coins=5711\nspiele=1\nkundenid=\nvol=30\nauszahlquote=100\n' +
+            'sonderspiele=4711\nultra_sonderspiele=0\nmuenzspeicher=4911\njackpot_L=4\n' +
+            'jackpot_R=1\njackpot_M=1\ndisplay_jp_links=777\ndisplay_jp_rechts=777\ntop_risks=0\n';
+        const shows = async image =>
+            (await v.sprites()).some(sprite => sprite.image === image && sprite.opacity === 255);
+        await v.page.addInitScript(stored => localStorage.setItem('tirno', stored), record);
+        await v.page.goto(v.addresses.app);
+        await v.openMenu();
+        assert.ok(await shows(places.resetReleased));
+
+        await v.touch('touchStart', places.reset);
+        await until(() => shows(places.resetPressed));
+        await sleep(1000);
+        await v.touch('touchMove', {x: places.reset.x, y: places.reset.y - 30});
+        assert.ok(await shows(places.resetPressed), 'still inside');
+        await v.touch('touchMove', {x: places.reset.x, y: places.reset.y - 60});
+        await until(() => shows(places.resetReleased));
+        await v.touch('touchEnd');
+        await sleep(1000);
+        assert.ok(await v.reads('%'), 'the menu stays open');
+        assert.match(await stored(v), /^jackpot_L=4$/m);
+
+        await v.tap(places.reset);
+        await until(async () => /^jackpot_L=1$/m.test(await stored(v)));
+        assert.ok(!await v.reads('%'), 'the menu has closed');
+        v.assertClean();
     });
 
     it('keeps each damaged record under a key of its own', async t => {

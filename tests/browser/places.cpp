@@ -22,6 +22,7 @@ int main() {
     print_middle("menu", button_menu_area);
     print_middle("payout", munz_area);
     print_middle("close", rss_close_area.moved(menu));
+    print_middle("reset", m_reset_area.moved(menu));
     print_middle("stretch", m_vollbild_area.moved(menu));
     print_middle("exit", m_exit_area.moved(menu));
     print_middle("volumeAtZero", head_area.moved(menu + slider_place));
@@ -33,6 +34,8 @@ int main() {
     print_number("firstDigit", Symbol{"y0"}.image());
     print_number("lastDigit", Symbol{"g9"}.image());
     print_number("firstGlyph", Symbol{"schrift"}.image());
+    print_number("resetReleased", Symbol{"menu_reset"}.image());
+    print_number("resetPressed", Symbol{"menu_reset"}.image(Symbol{"menu_reset"}.frames() - 1));
     std::printf(R"("glyphs": ")");
     for (const char32_t glyph : glyphs) std::printf("\\u%04x", static_cast<unsigned>(glyph));
     std::printf("\"}\n");
