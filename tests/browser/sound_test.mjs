@@ -65,6 +65,31 @@ test('sound starts with the first tap\'s game, sleeps in silence and ends at the
     v.assertClean();
 });
 
+test('the machine starts before its sounds are in, and a sound waits for them', async t => {
+    const v = await visit(t);
+    const {page} = v;
+    await v.holdTime();
+    await page.addInitScript(listen);
+    await page.addInitScript(() => {
+        const {decodeAudioData} = BaseAudioContext.prototype;
+        const arrival = new Promise(resolve => window.letTheSoundsIn = resolve);
+        BaseAudioContext.prototype.decodeAudioData = async function(bytes) {
+            await arrival;
+            return decodeAudioData.call(this, bytes);
+        };
+    });
+
+    await page.goto(v.addresses.app);
+    await v.runUntil(() => page.evaluate(() => localStorage.tirno));
+    await v.tap(places.autostart);
+    await page.clock.runFor(400);
+    assert.deepEqual(await page.evaluate(() => window.heard), []);
+    await page.evaluate(() => window.letTheSoundsIn());
+    await until(async () => (await page.evaluate(() => window.heard)).length > 0);
+    assert.deepEqual(await page.evaluate(() => window.heard), ['walzen_start.mp3']);
+    v.assertClean();
+});
+
 // Plays steady signals of 0.25 through the mixer, and returns its peak, its largest step, and
 // its level before each of the changes.
 async function mixOffline() {

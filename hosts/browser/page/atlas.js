@@ -1,6 +1,7 @@
 // Loads the baked pictures. Each is cut out of its page, so that no filter, however far it shrinks
-// the picture, can reach a neighbour. The pages are all that the machine waits for: a picture is
-// cut when it is first shown, and the rest soon after, when the pages can go.
+// the picture, can reach a neighbour. The pages are all that the machine waits for: the first
+// pictures are drawn straight from them, within the transparent rim that each image has, and all
+// are cut out soon after, when the pages can go.
 
 import {fetchFile} from './network.js';
 
@@ -15,7 +16,10 @@ async function loadIndex() {
     return {scale, pageCount, entries};
 }
 
+// The page has begun to load them as it was read.
 async function loadPage(number) {
+    const early = window.picturePages?.[number];
+    if (early) return early;
     const file = await fetchFile(`pictures-${number}.webp`);
     return createImageBitmap(await file.blob());
 }
@@ -25,9 +29,13 @@ class Book {
     #pages;
     #pictures = [];
     #cutting = false;
+    #whenCut;
 
     constructor(pages) {
         this.#pages = pages;
+        this.cut = new Promise(resolve => {
+            this.#whenCut = resolve;
+        });
     }
 
     page(number) {
@@ -39,14 +47,15 @@ class Book {
         return picture;
     }
 
-    // Begins at the first picture shown, and waits until that has been painted.
-    cutTheRest() {
+    // Begins once the first pictures have been painted, and settles `cut` when it is done.
+    cutAll() {
         if (this.#cutting) return;
         this.#cutting = true;
-        setTimeout(async () => {
-            await Promise.all(this.#pictures.map(picture => picture.cutSoon()));
-            for (const page of this.#pages) page.close();
-        });
+        requestAnimationFrame(() => setTimeout(async () => {
+                                  await Promise.all(this.#pictures.map(picture => picture.cut()));
+                                  for (const page of this.#pages) page.close();
+                                  this.#whenCut();
+                              }));
     }
 }
 
@@ -61,37 +70,30 @@ class Picture {
         this.#book = book;
         this.#page = page;
         this.#source = [x - rim, y - rim, width + 2 * rim, height + 2 * rim];
+        this.scale = scale;  // its pixels for each picture unit
         this.x = (left - rim) / scale;
         this.y = (top - rim) / scale;
         this.width = this.#source[2] / scale;
         this.height = this.#source[3] / scale;
     }
 
-    // A copy at the page's own size leaves every pixel as it is.
-    get bitmap() {
-        if (!this.#cut) {
-            const [x, y, width, height] = this.#source;
-            this.#cut = new OffscreenCanvas(width, height);
-            this.#cut.getContext('2d').drawImage(this.#book.page(this.#page), x, y, width, height,
-                                                 0, 0, width, height);
-            this.#book.cutTheRest();
-        }
-        return this.#cut;
+    // Straight from the page until the picture has been cut out of it.
+    draw(context, x, y, width, height) {
+        if (this.#cut) return context.drawImage(this.#cut, x, y, width, height);
+        context.drawImage(this.#book.page(this.#page), ...this.#source, x, y, width, height);
+        this.#book.cutAll();
     }
 
-    // Cuts without holding the page up.
-    async cutSoon() {
-        if (this.#cut) return;
-        const bitmap = await createImageBitmap(this.#book.page(this.#page), ...this.#source);
-        if (this.#cut) return bitmap.close();
-        this.#cut = bitmap;
+    async cut() {
+        this.#cut = await createImageBitmap(this.#book.page(this.#page), ...this.#source);
     }
 }
 
-// For each image number its picture.
+// For each image number its picture, and the promise that all have been cut out.
 export async function loadPictures() {
     const {scale, pageCount, entries} = await loadIndex();
     const pages = await Promise.all(Array.from({length: pageCount}, (_, page) => loadPage(page)));
     const book = new Book(pages);
-    return entries.map(entry => book.add(new Picture(book, entry, scale)));
+    const pictures = entries.map(entry => book.add(new Picture(book, entry, scale)));
+    return {pictures, cut: book.cut};
 }

@@ -21,11 +21,12 @@ class Host {
     #alarm;
     #life = new AbortController();
 
-    constructor(wasm, pictures, sounds, deployment, endTurn) {
+    constructor(wasm, {pictures, cut}, sounds, deployment, endTurn) {
         const {signal} = this.#life;
         signal.addEventListener('abort', endTurn);  // A tab that has exited lets the next one play.
         this.speaker = new Speaker(sounds, signal);
         this.screen = new Screen(wasm, pictures, signal, () => this.#machine.fullScreenLeft());
+        cut.then(() => signal.aborted || this.screen.repaint());
         this.store = new Store(wasm.storeName);
         this.#machine = new wasm.Machine(this, deployment);
         this.#tickLength = wasm.tickLength;
@@ -42,10 +43,15 @@ class Host {
         this.#machine.answer(request, await fetchReply(url));
     }
 
-    // The page stays dark, and says how to play again.
-    quit() {
+    // Stops the machine and lets the next tab play.
+    end() {
         clearTimeout(this.#alarm);
         this.#life.abort();
+    }
+
+    // The page stays dark, and says how to play again.
+    quit() {
+        this.end();
         const notice = document.createElement('p');
         notice.setAttribute('role', 'status');
         notice.innerText = 'tirno wurde beendet.\nWenn Sie die Seite neu laden, startet es wieder.';
@@ -74,18 +80,28 @@ class Host {
 
 async function loadMachine() {
     const file = await fetchFile('machine.wasm');
-    const wasm = await instantiate({wasmBinary: await file.arrayBuffer()});
-    return {wasm, sounds: await loadSounds(wasm.soundNames())};
+    return instantiate({wasmBinary: await file.arrayBuffer()});
 }
 
-// The machine starts only when every file is in, so no game lacks a picture or a sound.
+// The machine starts when it has every picture, so no game lacks one. The sounds are not heard
+// before the first tap, and a sound that the machine plays before they are in waits for them.
 export async function run(deployment) {
     const endTurn = await awaitTurn();
+    let host;
     try {
-        const [{wasm, sounds}, pictures] = await Promise.all([loadMachine(), loadPictures()]);
-        new Host(wasm, pictures, sounds, deployment, endTurn).start();
+        const machine = loadMachine();
+        const sounds = machine.then(wasm => loadSounds(wasm.soundNames()));
+        sounds.catch(() => {});  // It is awaited below, once the machine runs.
+        const [wasm, pictures] = await Promise.all([machine, loadPictures()]);
+        host = new Host(wasm, pictures, sounds, deployment, endTurn);
+        host.start();
+        await sounds;
     } catch (error) {
-        endTurn();
+        if (host) {
+            host.end();
+        } else {
+            endTurn();
+        }
         throw error;
     }
 }

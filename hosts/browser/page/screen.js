@@ -55,6 +55,12 @@ export class Screen {
                                     clientY * devicePixelRatio);
     }
 
+    // Paints every sprite anew, from pictures that have been cut out since.
+    repaint() {
+        const {x, y, width, height} = this.#viewport;
+        this.#paint({left: x, top: y, right: x + width, bottom: y + height});
+    }
+
     // Takes four numbers for each sprite: image, x, y and opacity.
     show(numbers) {
         const before = this.#sprites;
@@ -91,7 +97,10 @@ export class Screen {
             this.#wasm.fitPicture(this.canvas.width, this.canvas.height, this.#stretched);
 
         const {x, y, width, height} = this.#viewport;
-        this.#context.imageSmoothingQuality = 'high';
+        // Near their own size the pictures need no finer filter than the plain one, which paints
+        // a screen in half the time.
+        const shrink = width / this.#wasm.pictureWidth / this.#pictures[0].scale;
+        this.#context.imageSmoothingQuality = shrink < 0.75 ? 'high' : 'low';
         this.#clip(x, y, width, height);
         this.#layOut();
         this.#paint({left: x, top: y, right: x + width, bottom: y + height});
@@ -129,7 +138,7 @@ export class Screen {
             if (!meet(sprite.area, area)) continue;
             const {image, x, y, width, height, alpha} = sprite;
             context.globalAlpha = alpha;
-            context.drawImage(this.#pictures[image].bitmap, x, y, width, height);
+            this.#pictures[image].draw(context, x, y, width, height);
         }
         context.restore();
     }

@@ -1,6 +1,7 @@
 // Gets the mixer heard. A browser allows sound only once a finger has come up or a mouse button
 // has gone down, and by then the first tap's game may have begun: its sounds wait, and join in at
-// the place they have reached. What came before the first tap is dropped.
+// the place they have reached. What came before the first tap is dropped. The sounds themselves
+// may still be on their way when the machine starts, and a sound waits for them in the same way.
 
 import {fadeSeconds, Mixer, Takes} from './mixer.js';
 import {fetchFile} from './network.js';
@@ -31,8 +32,12 @@ export class Speaker {
     #mixer;
     #sleepTimer;
 
+    // `sounds` is the promise of what `loadSounds` gives.
     constructor(sounds, signal) {
-        this.#sounds = sounds;
+        sounds.then(loaded => {
+            this.#sounds = loaded;
+            this.#playWaiting();
+        }, () => {});
         const options = {capture: true, signal};
         window.addEventListener('pointerdown', event => this.#press(event), options);
         // Safari on iOS counts only the second of these as a gesture.
@@ -44,8 +49,8 @@ export class Speaker {
 
     play(index) {
         if (!this.#tapped) return;
-        this.#waiting = this.#waiting.filter(sound => offsetOf(sound) < sound.buffer.duration);
-        this.#waiting.push({buffer: this.#sounds[index].next(), since: now()});
+        this.#waiting = this.#waiting.filter(sound => !sound.buffer || !over(sound));
+        this.#waiting.push({index, buffer: this.#sounds?.[index].next(), since: now()});
         this.#wake();
     }
 
@@ -83,10 +88,10 @@ export class Speaker {
     }
 
     #playWaiting() {
-        if (this.#context.state !== 'running') return;
+        if (this.#context?.state !== 'running' || !this.#sounds) return;
         for (const sound of this.#waiting.splice(0)) {
-            const offset = offsetOf(sound);
-            if (offset < sound.buffer.duration) this.#mixer.play(sound.buffer, offset);
+            sound.buffer ??= this.#sounds[sound.index].next();
+            if (!over(sound)) this.#mixer.play(sound.buffer, offsetOf(sound));
         }
     }
 
@@ -107,4 +112,8 @@ export class Speaker {
 
 function offsetOf(sound) {
     return Math.max(now() - sound.since - unnoticedDelay, 0);
+}
+
+function over(sound) {
+    return offsetOf(sound) >= sound.buffer.duration;
 }
