@@ -4,23 +4,19 @@ file(GLOB modules ${page_dir}/*.js)
 file(GLOB pictures ${ARTWORK_DIR}/pictures.txt ${ARTWORK_DIR}/*.webp)
 file(GLOB sounds ${ARTWORK_DIR}/sounds/*.mp3)
 
-# The picture pages, by their numbers.
+# The page asks for every file that the first picture needs as it is read, the biggest first,
+# rather than one module after another, and decodes the picture pages, by their numbers, at once.
 file(GLOB page_files ${ARTWORK_DIR}/pictures-*.webp)
 list(LENGTH page_files page_count)
 math(EXPR last_page "${page_count} - 1")
 set(pages "")
-foreach(page RANGE ${last_page})
-    list(APPEND pages "'pictures-${page}.webp'")
-endforeach()
-list(JOIN pages ", " pages)
-
-# The page asks for every file that the first picture needs as it is read, the biggest first,
-# rather than one module after another.
 set(preloads "")
 foreach(page RANGE ${last_page})
-    string(APPEND preloads
-        "<link rel=\"preload\" href=\"pictures-${page}.webp\" as=\"fetch\" crossorigin>\n")
+    set(file pictures-${page}.webp)
+    list(APPEND pages "'${file}'")
+    string(APPEND preloads "<link rel=\"preload\" href=\"${file}\" as=\"fetch\" crossorigin>\n")
 endforeach()
+list(JOIN pages ", " pages)
 foreach(module ${modules} ${MACHINE_DIR}/machine.js)
     get_filename_component(file ${module} NAME)
     string(APPEND preloads "<link rel=\"modulepreload\" href=\"${file}\">\n")

@@ -16,14 +16,6 @@ async function loadIndex() {
     return {scale, pageCount, entries};
 }
 
-// The page has begun to load them as it was read.
-async function loadPage(number) {
-    const early = window.picturePages?.[number];
-    if (early) return early;
-    const file = await fetchFile(`pictures-${number}.webp`);
-    return createImageBitmap(await file.blob());
-}
-
 // The pages, until every picture has been cut out of them.
 class Book {
     #pages;
@@ -51,11 +43,13 @@ class Book {
     cutAll() {
         if (this.#cutting) return;
         this.#cutting = true;
-        requestAnimationFrame(() => setTimeout(async () => {
-                                  await Promise.all(this.#pictures.map(picture => picture.cut()));
-                                  for (const page of this.#pages) page.close();
-                                  this.#whenCut();
-                              }));
+        requestAnimationFrame(() => setTimeout(() => this.#cutEach()));
+    }
+
+    async #cutEach() {
+        await Promise.all(this.#pictures.map(picture => picture.cut()));
+        for (const page of this.#pages) page.close();
+        this.#whenCut();
     }
 }
 
@@ -92,7 +86,9 @@ class Picture {
 // For each image number its picture, and the promise that all have been cut out.
 export async function loadPictures() {
     const {scale, pageCount, entries} = await loadIndex();
-    const pages = await Promise.all(Array.from({length: pageCount}, (_, page) => loadPage(page)));
+    // The page began to load them as it was read.
+    if (window.picturePages.length !== pageCount) throw new Error('the page lacks picture pages');
+    const pages = await Promise.all(window.picturePages);
     const book = new Book(pages);
     const pictures = entries.map(entry => book.add(new Picture(book, entry, scale)));
     return {pictures, cut: book.cut};

@@ -103,7 +103,7 @@ export class Screen {
         this.#context.imageSmoothingQuality = shrink < 0.75 ? 'high' : 'low';
         this.#clip(x, y, width, height);
         this.#layOut();
-        this.#paint({left: x, top: y, right: x + width, bottom: y + height});
+        this.repaint();
     }
 
     #layOut() {
