@@ -58,49 +58,64 @@ void rssClick_menu(Automat& a, const Aktion& menue_oeffnen) {
     a.fenster_schliessen = 1;
 }
 
+// A button with its two faces, the flag that lights it, and the loop that shows it so.
 struct Taste {
     Control Automat::*control;
     std::string_view name;
     Rect area;
     Symbol dunkel;
+    Symbol hell;
+    int Zustand::*licht;
+    Anzeigeklasse (*lampe)(const Taste&);
     void (*handler)(Automat&);
 };
-
-// clang-format off
-constexpr Taste tasten[] = {
-    {&Automat::btn_aut, "btn_aut", btn_aut_area, Symbol{"_button_aut"}, rssClick_autostart},
-    {&Automat::btn_sto, "btn_sto", btn_sto_area, Symbol{"button_stp"}, rssClick_stop},
-    {&Automat::btn_st, "btn_st", btn_st_area, Symbol{"button_strt"}, rssClick_start},
-    {&Automat::btn_rsk_links, "btn_rsk_links", btn_rsk_links_area, Symbol{"button_risk"},
-     rssClick_risiko_links},
-    {&Automat::btn_rsk_rechts, "btn_rsk_rechts", btn_rsk_rechts_area, Symbol{"button_risk"},
-     rssClick_risiko_rechts},
-    {&Automat::btn_tei, "btn_tei", btn_tei_area, Symbol{"button_tln"}, rssClick_teilen},
-};
-// clang-format on
 
 // An enabled button flashes, lit for the first three ticks of a pass of about a third of a second.
 // A disabled one skips them at once, so it never shows its lit face.
 constexpr int blinkpass = 7;
 constexpr int letzte_helle_position = 3;
 
-Anzeigeklasse blinken(const std::vector<Control Automat::*>& controls, int Zustand::*freigabe,
-                      Symbol dunkel, Symbol hell) {
-    return {blinkpass, [=](Automat& a, int& position) {
-                if (position == 1 && a.*freigabe == 0) position = letzte_helle_position + 1;
-                const Symbol bild = position <= letzte_helle_position ? hell : dunkel;
-                for (Control Automat::*control : controls) (a.*control).symbol = bild;
+Anzeigeklasse blinken(const Taste& taste) {
+    return {blinkpass, [&taste](Automat& a, int& position) {
+                if (position == 1 && a.*taste.licht == 0) position = letzte_helle_position + 1;
+                (a.*taste.control).symbol =
+                    position <= letzte_helle_position ? taste.hell : taste.dunkel;
             }};
 }
 
 // Switched on, the autostart button is sent to position 20 and stays lit to the end, round and
 // round. Off, it runs every position: dark for a second, but for a wink at the end that comes up
 // and dies down like a bulb. The lit face shows in both states, so its hint must hold in both.
-constexpr int autostart_pass = 21;
-constexpr int autostart_hell_ab = 20;
-constexpr Symbol autostart_dunkel{"_button_aut"};
+constexpr int zwinkerpass = 21;
+constexpr int hell_ab = 20;
 constexpr Symbol autostart_halb{"_button_aut_halb"};
-constexpr Symbol autostart_hell{"_button_aut_on"};
+
+Anzeigeklasse zwinkern(const Taste& taste) {
+    return {zwinkerpass, [&taste](Automat& a, int& position) {
+                if (position == 1 && a.*taste.licht == 1) position = hell_ab;
+                const bool kommt_oder_geht = position == 1 || position == hell_ab - 1;
+                (a.*taste.control).symbol = position >= hell_ab ? taste.hell
+                                            : kommt_oder_geht   ? autostart_halb
+                                                                : taste.dunkel;
+            }};
+}
+
+// clang-format off
+constexpr Taste tasten[] = {
+    {&Automat::btn_aut, "btn_aut", btn_aut_area, Symbol{"_button_aut"}, Symbol{"_button_aut_on"},
+     &Zustand::start_automatik, zwinkern, rssClick_autostart},
+    {&Automat::btn_sto, "btn_sto", btn_sto_area, Symbol{"button_stp"}, Symbol{"button_stp_on"},
+     &Zustand::button_stop, blinken, rssClick_stop},
+    {&Automat::btn_st, "btn_st", btn_st_area, Symbol{"button_strt"}, Symbol{"button_strt_on"},
+     &Zustand::button_start, blinken, rssClick_start},
+    {&Automat::btn_rsk_links, "btn_rsk_links", btn_rsk_links_area, Symbol{"button_risk"},
+     Symbol{"button_risk_on"}, &Zustand::button_risiko, blinken, rssClick_risiko_links},
+    {&Automat::btn_rsk_rechts, "btn_rsk_rechts", btn_rsk_rechts_area, Symbol{"button_risk"},
+     Symbol{"button_risk_on"}, &Zustand::button_risiko, blinken, rssClick_risiko_rechts},
+    {&Automat::btn_tei, "btn_tei", btn_tei_area, Symbol{"button_tln"}, Symbol{"button_tln_on"},
+     &Zustand::button_teilen, blinken, rssClick_teilen},
+};
+// clang-format on
 
 }  // namespace
 
@@ -121,39 +136,10 @@ void tasten_verbinden(Automat& a, const Aktion& menue_oeffnen) {
     }
 }
 
-Anzeigeklasse button_strt() {
-    constexpr Symbol dunkel{"button_strt"};
-    constexpr Symbol hell{"button_strt_on"};
-    return blinken({&Automat::btn_st}, &Zustand::button_start, dunkel, hell);
-}
-
-Anzeigeklasse button_stp() {
-    constexpr Symbol dunkel{"button_stp"};
-    constexpr Symbol hell{"button_stp_on"};
-    return blinken({&Automat::btn_sto}, &Zustand::button_stop, dunkel, hell);
-}
-
-Anzeigeklasse button_risk() {
-    constexpr Symbol dunkel{"button_risk"};
-    constexpr Symbol hell{"button_risk_on"};
-    return blinken({&Automat::btn_rsk_links, &Automat::btn_rsk_rechts}, &Zustand::button_risiko,
-                   dunkel, hell);
-}
-
-Anzeigeklasse button_tln() {
-    constexpr Symbol dunkel{"button_tln"};
-    constexpr Symbol hell{"button_tln_on"};
-    return blinken({&Automat::btn_tei}, &Zustand::button_teilen, dunkel, hell);
-}
-
-Anzeigeklasse button_aut() {
-    return {autostart_pass, [](Automat& a, int& position) {
-                if (position == 1 && a.start_automatik == 1) position = autostart_hell_ab;
-                const bool kommt_oder_geht = position == 1 || position == autostart_hell_ab - 1;
-                a.btn_aut.symbol = position >= autostart_hell_ab ? autostart_hell
-                                   : kommt_oder_geht             ? autostart_halb
-                                                                 : autostart_dunkel;
-            }};
+std::vector<Anzeigeklasse> tastenlampen() {
+    std::vector<Anzeigeklasse> lampen;
+    for (const Taste& taste : tasten) lampen.push_back(taste.lampe(taste));
+    return lampen;
 }
 
 Anzeigeklasse automatik_start_22() {

@@ -2,6 +2,8 @@
 // poll, draws a risk, or changes a preset.
 #pragma once
 
+#include <vector>
+
 #include "core/automat.h"
 
 namespace tirno {
@@ -9,13 +11,8 @@ namespace tirno {
 void tasten_aufstellen(Automat& a);
 void tasten_verbinden(Automat& a, const Aktion& menue_oeffnen);
 
-// The lamps of the push buttons, each a loop of its own that looks at its flag once a pass. Both
-// risk buttons share one.
-Anzeigeklasse button_strt();
-Anzeigeklasse button_stp();
-Anzeigeklasse button_risk();
-Anzeigeklasse button_tln();
-Anzeigeklasse button_aut();
+// The lamps of the push buttons, one loop for each, which looks at the button's flag once a pass.
+std::vector<Anzeigeklasse> tastenlampen();
 
 // Shows the left reel's restart mode.
 Anzeigeklasse automatik_start_22();

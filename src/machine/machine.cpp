@@ -1,5 +1,7 @@
 #include "machine/machine.h"
 
+#include <utility>
+
 #include "core/bedienung.h"
 #include "display/anzeigen.h"
 #include "draws/draws.h"
@@ -96,7 +98,6 @@ Machine::Machine(Ports ports, const Deployment& deployment)
     features_->lay_frame(automat_.ablauf, deployment);
     lay_wins(automat_.ablauf);
 
-    // The START lamps enable a button, so they come before the buttons' own lamps.
     automat_.anzeigeklassen = {
         features_->walzen.lauf(),
         gewinn_blinken_20(features_->walzen),
@@ -104,16 +105,13 @@ Machine::Machine(Ports ports, const Deployment& deployment)
         sonderspiele_SU_blinken_21(),
         sonderspiele_leuchten_blinken_23(),
         START_blinken(),
-        button_strt(),
-        button_stp(),
-        button_risk(),
-        button_tln(),
-        button_aut(),
         automatik_start_22(),
         features_->server.fenster_bewegung(),
         features_->menue.bewegung(),
         volume_17(),
     };
+    // The START lamps enable a button, so they come before the buttons' own lamps.
+    for (Anzeigeklasse& lampe : tastenlampen()) automat_.anzeigeklassen.push_back(std::move(lampe));
 }
 
 Machine::~Machine() = default;
