@@ -6,8 +6,8 @@
 
 namespace tirno {
 
-// A smaller area takes taps this far each way around its middle, and inside the picture: 44 CSS
-// pixels for a fingertip wherever the picture is at least 360 pixels wide.
+// A smaller area takes taps over at least this width and height, about its middle and inside the
+// picture: 44 CSS pixels for a fingertip wherever the picture is at least 360 pixels wide.
 inline constexpr int touch_size = 74;
 
 // The row of push buttons.

@@ -114,7 +114,7 @@ std::vector<Stage::Hold> Stage::let_go(int pointer) {
 }
 
 // Pressed while any pointer holds the control from inside; two fingers may hold one button.
-void Stage::show_face(Control& control) const {
+void Stage::show_face(Control& control) {
     const bool pressed = std::any_of(holds_.begin(), holds_.end(), [&](const Hold& hold) {
         return hold.control == &control && hold.inside;
     });

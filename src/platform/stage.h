@@ -33,8 +33,8 @@ struct Control : DisplayObject {
     std::function<void()> on_release{};
 };
 
-// Where a control takes taps: its area, widened about its middle to `touch_size` each way where it
-// is smaller, and moved inward where that would leave the picture.
+// Where a control takes taps: its area, widened about its middle to `touch_size` wide and high
+// where it is smaller, and moved inward where that would leave the picture.
 Rect reach(Rect area);
 
 struct Layer {
@@ -69,7 +69,7 @@ private:
     };
 
     std::vector<Hold> let_go(int pointer);
-    void show_face(Control& control) const;
+    void show_face(Control& control);
 
     std::vector<const Layer*> layers_;
     std::vector<Hold> holds_;
