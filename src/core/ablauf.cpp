@@ -1,5 +1,6 @@
 #include "core/ablauf.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -8,13 +9,15 @@
 namespace tirno {
 namespace {
 
-// A fault in the timetable must not reach a player, so this holds in release builds too.
-void verlangen(bool bedingung) {
-    if (!bedingung) std::abort();
+// A fault in the timetable must not reach a player, so this holds in release builds too, and says
+// which step is at fault.
+[[noreturn]] void abbrechen(int nummer, const char* fehler) {
+    std::fprintf(stderr, "step %d %s\n", nummer, fehler);
+    std::abort();
 }
 
 int geprueft(int nummer) {
-    verlangen(nummer >= 1 && nummer <= Ablauf::letzter_schritt);
+    if (nummer < 1 || nummer > Ablauf::letzter_schritt) abbrechen(nummer, "lies outside the table");
     return nummer;
 }
 
@@ -42,8 +45,9 @@ Aktion& Phase::aktion_von(int nummer) {
 }
 
 void Phase::schritt(int nummer, Aktion aktion) {
-    verlangen(!aktion_von(nummer));
-    aktion_von(nummer) = std::move(aktion);
+    Aktion& platz = aktion_von(nummer);
+    if (platz) abbrechen((*this)[nummer], "is laid twice");
+    platz = std::move(aktion);
 }
 
 void Phase::schritte(int von, int bis, const Aktion& aktion) {

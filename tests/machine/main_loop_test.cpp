@@ -20,9 +20,10 @@ TEST(SequenceDeathTest, AFaultyTimetableIsCaughtAsItIsLaid) {
     Ablauf ablauf;
     Phase phase(ablauf);
     phase.sprung(5, 30);
-    EXPECT_DEATH(phase.schritte(4, 6, an(r_20u)), "");
-    EXPECT_DEATH(phase.schritt(3199, an(r_20u)), "");
-    EXPECT_DEATH(phase.sprung(7, 3199), "");
+    EXPECT_DEATH(phase.schritte(4, 6, an(r_20u)), "step 5 is laid twice");
+    EXPECT_DEATH(Phase(ablauf, 0, 505).schritt(-500, an(r_20u)), "step 5 is laid twice");
+    EXPECT_DEATH(phase.schritt(3199, an(r_20u)), "step 3199 lies outside the table");
+    EXPECT_DEATH(phase.sprung(7, 3199), "step 3199 lies outside the table");
 }
 
 // Only the autostart button winks at an idle machine.
