@@ -44,10 +44,10 @@ public:
     bool update_sprites();
     std::span<const Sprite> sprites() const { return sprites_; }
 
-    // The inside, for tests.
-    Automat& automat() { return automat_; }
-
 private:
+    // The tests' way to the inside; a host has none.
+    friend struct MachineInside;
+
     struct Features;
 
     Automat automat_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine/machine.h"
+#include "rig/inside.h"
 #include "platform/seeded_random.h"
 
 namespace tirno {
@@ -93,7 +94,7 @@ struct Headless {
     MemoryStore store;
     WaitingHttp http;
     Machine machine;
-    Automat& automat = machine.automat();
+    Automat& automat = MachineInside::automat(machine);
     Millis now{0};
 };
 
