@@ -50,8 +50,7 @@ TEST(Pointers, OnADenseScreenATouchIsOneTapAndALostFocusLetsGo) {
 TEST(Pointers, AMenuButtonActsWhenItsFingerComesUpAndNeverAfterALostFocus) {
     Headless host;
     host.tick(30);
-    host.tap(button_menu_area);
-    host.tick(6);
+    host.open_menu();
     Pointers pointers(host.machine);
     const Layout layout{{picture_width, picture_height},
                         {picture_width, picture_height},

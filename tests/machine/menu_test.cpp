@@ -12,12 +12,11 @@ namespace tirno {
 namespace {
 
 struct Menu : Game {
-    Menu() {
-        tap(button_menu_area);
-        tick(6);
-    }
+    Menu() { open_menu(); }
 
-    void tap_part(Rect area) { tap(area.moved(menu_window_area.corner())); }
+    void tap_part(Rect area, int pointer = 0) {
+        tap(area.moved(menu_window_area.corner()), pointer);
+    }
 
     const Layer& menu() const { return *a.stage.layers().back(); }
 
@@ -115,10 +114,11 @@ TEST(Menu, AButtonActsWhenTheFingerComesUpInsideIt) {
     }
 }
 
+// The second finger must be another pointer: a press of the first would end its hold on RESET.
 TEST(Menu, AButtonDoesNothingOnceAnotherFingerHasClosedTheWindow) {
     Menu game;
     game.machine.pointer_down(0, m_reset_area.moved(menu_window_area.corner()).corner());
-    game.tap_part(rss_close_area);
+    game.tap_part(rss_close_area, 1);
     game.machine.pointer_up(0);
     EXPECT_EQ(game.a.restart, 0);
 }

@@ -109,8 +109,7 @@ TEST(TextField, WrapsAtSpacesAndStaysInItsBox) {
 TEST(Stage, EveryControlTakesAFingertipAndNoTwoOverlap) {
     Headless host;
     host.tick(30);
-    host.tap(button_menu_area);
-    host.tick(6);
+    host.open_menu();
     const auto controls = [&host] {
         std::map<std::string, const Control*> found;
         for (const Layer* layer : host.automat.stage.layers()) {

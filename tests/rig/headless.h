@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "assets/controls.h"
+#include "core/fenster.h"
 #include "machine/machine.h"
-#include "rig/inside.h"
 #include "platform/seeded_random.h"
+#include "rig/inside.h"
 
 namespace tirno {
 
@@ -83,9 +85,16 @@ struct Headless {
         return automat.ablauf.schritt();
     }
 
-    void tap(Rect area) {
-        machine.pointer_down(0, {area.x + area.width / 2, area.y + area.height / 2});
-        machine.pointer_up(0);
+    // A press and a release in the middle of the area.
+    void tap(Rect area, int pointer = 0) {
+        machine.pointer_down(pointer, {area.x + area.width / 2, area.y + area.height / 2});
+        machine.pointer_up(pointer);
+    }
+
+    // Taps the menu button, and ticks until the window stands open and takes taps.
+    void open_menu() {
+        tap(button_menu_area);
+        tick(fenster::offen - 1);
     }
 
     LoadedDice dice;
