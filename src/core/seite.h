@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "assets/rungs.h"
 #include "core/einstiege.h"
 #include "core/lampen.h"
 #include "core/zustand.h"
@@ -12,8 +13,8 @@
 namespace tirno {
 
 // Rungs count from 1 at the foot of a ladder. The first four pay coins, the others special games.
-inline constexpr int letzte_muenzstufe = 4;
-inline constexpr int erste_sonderstufe = 5;
+inline constexpr int letzte_muenzstufe = coin_rungs;
+inline constexpr int erste_sonderstufe = letzte_muenzstufe + 1;
 inline constexpr int letzte_risikostufe = 9;  // a risk won here reaches the top
 inline constexpr int hunderter_stufe = 10;    // only draws give it, and it is taken at once
 
@@ -98,7 +99,7 @@ struct Seite {
 };
 
 inline constexpr Seite links{
-    .werte = {20, 40, 90, 190, 300, 600, 1200, 2500, 5000, 10000},
+    .werte = left_rungs,
     .stufen = {lampe("r_20"), 1, hunderter_stufe},
     .start_lampen = {lampe("START_1"), 6, 8},
     .null = lampe("r_00_L"),
@@ -142,7 +143,7 @@ inline constexpr Seite links{
 };
 
 inline constexpr Seite rechts{
-    .werte = {10, 30, 70, 160, 200, 500, 1000, 2000, 4000, 10000},
+    .werte = right_rungs,
     .stufen = {lampe("r_10"), 1, hunderter_stufe},
     .start_lampen = {lampe("START_4"), 6, 8},
     .null = lampe("r_00_R"),

@@ -1,6 +1,7 @@
 // The two risk ladders: their rungs, and the lamps, arrows and boards beside them.
-#include <array>
+#include <span>
 
+#include "assets/rungs.h"
 #include "families/families.h"
 #include "families/layout.h"
 #include "studio/lettering.h"
@@ -11,14 +12,16 @@ namespace {
 
 struct Ladder {
     Side side;
-    std::array<int, 4> cents;
-    std::array<int, 5> games;
-    const char* hundred;  // the name of the rung of 100 special games
+    const RungValues& values;
+    const char* hundred;  // the name of the top rung, which only draws give
     int crowns;           // that start its orange draw
+
+    std::span<const int> cents() const { return std::span(values).first(coin_rungs); }
+    int games(int rung) const { return values.at(rung) / 100; }
 };
 
-constexpr Ladder ladders[] = {{left, {20, 40, 90, 190}, {3, 6, 12, 25, 50}, "r_100sl", 4},
-                              {right, {10, 30, 70, 160}, {2, 5, 10, 20, 40}, "r_100s", 3}};
+constexpr Ladder ladders[] = {{left, left_rungs, "r_100sl", 4}, {right, right_rungs, "r_100s", 3}};
+constexpr int top_rung = std::tuple_size_v<RungValues> - 1;
 
 // The panes, from the corners of their pictures.
 constexpr Box coin_pane{1, 3, 60, 40};
@@ -113,10 +116,10 @@ void foot_board(Canvas& canvas, const Ladder& ladder) {
     const Box board = side(Box{9, 719, 108, 35});
     filigree(canvas, side(scroll(50).turned(-90).at({21, 712})));
     panel(canvas, plaque(board, 4), side.hue, 1.4);
-    gild(canvas, caption("AUSSPIELUNG BEI " + amount(ladder.cents[0]), caption_size)
+    gild(canvas, caption("AUSSPIELUNG BEI " + amount(ladder.cents()[0]), caption_size)
                      .fitted(board.width - 8)
                      .at(board.centre() + Vec{0, -7.5}));
-    const std::string prize = "BIS " + std::to_string(ladder.games[0]) + " SONDERSPIELE";
+    const std::string prize = "BIS " + std::to_string(ladder.games(coin_rungs)) + " SONDERSPIELE";
     canvas.fill(
         caption(prize, caption_size).fitted(board.width - 8).at(board.centre() + Vec{0, 7.5}),
         cream);
@@ -124,15 +127,16 @@ void foot_board(Canvas& canvas, const Ladder& ladder) {
 
 void add_ladder(Library& library, const Ladder& ladder) {
     const Side& side = ladder.side;
-    for (const int cents : ladder.cents) {
+    for (const int cents : ladder.cents()) {
         library.add_lamp("r_" + std::to_string(cents), [&](Canvas& canvas, Light light) {
             coin_rung(canvas, cents, side.hue, light);
         });
     }
-    for (const int games : ladder.games) {
+    for (int rung = coin_rungs; rung < top_rung; ++rung) {
+        const int games = ladder.games(rung);
         add_games_rung(library, "r_" + std::to_string(games) + "s", games_pane, games);
     }
-    add_games_rung(library, ladder.hundred, hundred_pane, 100);
+    add_games_rung(library, ladder.hundred, hundred_pane, ladder.games(top_rung));
 
     const std::string word = side.word;
     library.add_lamp_in_place(
