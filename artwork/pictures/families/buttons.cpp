@@ -18,15 +18,14 @@ struct DeskButton {
     Hue hue;
     const char* word;
     Hint hint;
-    Hint lit_hint = hint;
     bool winks = false;  // then it also has a glow, to come up and die down through
 };
 
-// A newcomer looks to START, so AUTOSTART says that it is the one that starts the games. It winks
-// while it is off, and its lit face is then seen as well, so that face says only what it switches.
+// A newcomer looks to START, so AUTOSTART says that it is the one that switches the games on and
+// off. It winks while it is off, and all its faces say the same, as only the light may change.
 constexpr DeskButton desk_buttons[] = {
     {"button_risk", amber, "RISIKO", {"EINE STUFE", "HÖHER"}},
-    {"_button_aut", yellow, "AUTOSTART", {"SPIEL", "STARTEN"}, {"EIN / AUS"}, true},
+    {"_button_aut", yellow, "AUTOSTART", {"SPIELE", "EIN / AUS"}, true},
     {"button_strt", green, "START", {"NACHSTART"}},
     {"button_stp", red, "STOP", {"GEWINN", "NEHMEN"}},
     {"button_tln", blue, "TEILEN", {"SONDERSPIELE"}}};
@@ -47,17 +46,17 @@ Shape hint_lines(const Hint& hint) {
 
 void add_desk_button(Library& library, const DeskButton& button) {
     const Shape word = headline(button.word, 13.5).fitted(66).at({0, -13});
-    const auto add_face = [&](const std::string& name, Light light, const Hint& hint) {
-        const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint_lines(hint)};
+    const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint_lines(button.hint)};
+    const auto add_face = [&](const std::string& name, Light light) {
         library.add_frames(name, [&](Canvas& canvas, int frame) {
             key_collar(canvas, key);
             key_cap(canvas, key, light, frame);
         });
     };
-    add_face(button.name, dim, button.hint);
-    add_face(button.name + std::string("_on"), lit, button.lit_hint);
+    add_face(button.name, dim);
+    add_face(button.name + std::string("_on"), lit);
     // The glow is seen only as it winks, while it is off.
-    if (button.winks) add_face(button.name + std::string("_halb"), glowing, button.hint);
+    if (button.winks) add_face(button.name + std::string("_halb"), glowing);
 }
 
 void add_menu_button(Library& library) {
@@ -70,7 +69,8 @@ void add_menu_button(Library& library) {
 }
 
 void add_payout_button(Library& library) {
-    const Key key{{6, 47, 84, 16}, red, caption("AUSZAHLEN", 8).scaled(1.2, 1), 1.5};
+    // It names a control, so it is printed like the other captions.
+    const Key key{{6, 47, 84, 16}, red, caption("AUSZAHLEN", caption_size), 1.5};
     library.add_frames("button_light2",
                        [&](Canvas& canvas, int frame) { key_cap(canvas, key, dim, frame); });
 }
