@@ -1,6 +1,7 @@
 // Runs each painter on a fresh canvas and keeps what it painted.
 #include "library.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -16,6 +17,16 @@ Point place_of(const std::string& name) {
         if (placement.symbol == name) return placement.place;
     }
     throw std::logic_error(name + " has no place on the front");
+}
+
+// How many pixels of the picture beneath show through a face that lies over it at the same place.
+int uncovered_pixels(const Image& face, const Image& under) {
+    int count = 0;
+    for_each_pixel(under.area, [&](int x, int y) {
+        const bool opaque = face.area.contains({x, y}) && face.at(x, y)[alpha_channel] == 255;
+        if (under.at(x, y)[alpha_channel] > 0 && !opaque) ++count;
+    });
+    return count;
 }
 
 // A special-game rung stacks its blue unlit face over its red lit picture. Between the last ultra
@@ -43,15 +54,6 @@ void check_faces_cover(const std::vector<Image>& images) {
 
 }  // namespace
 
-int uncovered_pixels(const Image& face, const Image& under) {
-    int count = 0;
-    for_each_pixel(under.area, [&](int x, int y) {
-        const bool opaque = face.area.contains({x, y}) && face.at(x, y)[alpha_channel] == 255;
-        if (under.at(x, y)[alpha_channel] > 0 && !opaque) ++count;
-    });
-    return count;
-}
-
 void Library::add(const std::string& name, const Painter& painter) {
     paint(name, 0, {}, painter);
 }
@@ -74,6 +76,18 @@ void Library::add_in_place(const std::string& name, const Painter& painter) {
 void Library::add_lamp_in_place(const std::string& name, const LampPainter& painter) {
     add_in_place(name, [&](Canvas& canvas) { painter(canvas, dark); });
     add_in_place(name + "_on", [&](Canvas& canvas) { painter(canvas, lit); });
+}
+
+Image Library::front_under(const std::string& name) const {
+    const auto is_its = [&name](const Placement& placement) { return placement.symbol == name; };
+    if (std::ranges::count_if(front_places, is_its) != 1) {
+        throw std::logic_error(name + " does not have one place on the front");
+    }
+    Image front = images_[Symbol("bg").image()];
+    if (front.values.empty()) throw std::logic_error("the front is not painted yet");
+    const Point place = std::ranges::find_if(front_places, is_its)->place;
+    front.area = front.area.moved({-place.x * scale, -place.y * scale});
+    return front;
 }
 
 const std::vector<Image>& Library::images() const {

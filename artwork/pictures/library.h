@@ -14,9 +14,6 @@ using Painter = std::function<void(Canvas&)>;
 using FramePainter = std::function<void(Canvas&, int frame)>;
 using LampPainter = std::function<void(Canvas&, Light)>;
 
-// How many pixels of the picture beneath show through a face that lies over it at the same place.
-int uncovered_pixels(const Image& face, const Image& under);
-
 class Library {
 public:
     // These painters measure from the picture's own corner.
@@ -29,6 +26,9 @@ public:
     // the place where they stand.
     void add_in_place(const std::string& name, const Painter& painter);
     void add_lamp_in_place(const std::string& name, const LampPainter& painter);
+
+    // The front, already painted, as seen from the corner of a picture that has one place on it.
+    Image front_under(const std::string& name) const;
 
     // All images in the order of their numbers, each with its area measured from its place.
     const std::vector<Image>& images() const;
