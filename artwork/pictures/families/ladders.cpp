@@ -28,8 +28,27 @@ constexpr Box coin_pane{1, 3, 60, 40};
 constexpr Box games_pane{3, 3, 65, 41};
 constexpr Box hundred_pane{8, 4, 77, 47};
 
+// A lit rung's light spills past its setting, but only half the way to the next rung, so that a
+// face can hide it whole without covering a neighbour.
+constexpr double spill = 5;
+
+Shape spill_room(Box pane, double beyond = 0) {
+    return rounded(pane.inset(-spill - beyond), corner_radius + spill + beyond);
+}
+
+// Every rung, whatever it pays, is lit alike.
+void rung(Canvas& canvas, const Shape& pane, Box room, const Hue& hue, Light light) {
+    if (light == lit) {
+        canvas.within(spill_room(room),
+                      [&] { canvas.haze(pane.grown(2.6), hue.at(1.7).faded(0.95), 1.2); });
+        inset_lamp(canvas, pane, hue, lit);
+    } else {
+        lamp(canvas, pane, hue, light);
+    }
+}
+
 void coin_rung(Canvas& canvas, int cents, const Hue& hue, Light light) {
-    lamp(canvas, rounded(coin_pane, 2 * corner_radius), hue, light);
+    rung(canvas, rounded(coin_pane, 2 * corner_radius), coin_pane, hue, light);
     legend(canvas, headline(amount(cents), 18).fitted(50).at(coin_pane.centre()), hue, light);
 }
 
@@ -53,19 +72,29 @@ void games_print(Canvas& canvas, Box pane, int games, const Hue& hue, bool ultra
     legend(canvas, word.at({centre.x, word_row}), hue, light);
 }
 
-// The yellow face is always there; a red or blue face lies over it with a setting of its own, and
-// the lit pictures keep their light on that setting, so that the blue face hides a red light.
+// The yellow face is always there; a red or blue face lies over it with a setting of its own. The
+// red light may burn under the blue face, so that face also carries the front and the yellow face
+// as far as any light spills, and hides the red light whole.
 void add_games_rung(Library& library, const std::string& name, Box pane, int games) {
-    library.add(name + "_gelb", [&](Canvas& canvas) {
+    const auto yellow_face = [&](Canvas& canvas) {
         lamp(canvas, rounded(pane), yellow, dark);
         games_print(canvas, pane, games, yellow, false, dark);
-    });
+    };
+    library.add(name + "_gelb", yellow_face);
     for (const bool ultra : {false, true}) {
         const Hue& hue = ultra ? blue : red;
-        library.add_lamp(name + (ultra ? "_blau" : "_rot"), [&](Canvas& canvas, Light light) {
+        const std::string coloured = name + (ultra ? "_blau" : "_rot");
+        const Image front = ultra ? library.front_under(coloured) : Image{};
+        library.add_lamp(coloured, [&](Canvas& canvas, Light light) {
             if (light == lit) {
-                inset_lamp(canvas, rounded(pane), hue, lit);
+                rung(canvas, rounded(pane), pane, hue, lit);
             } else {
+                if (ultra) {
+                    // A pixel beyond the light, for the light's own edge is soft.
+                    const Shape ground = spill_room(pane, 1);
+                    canvas.lay(front, ground);
+                    canvas.within(ground, [&] { yellow_face(canvas); });
+                }
                 face(canvas, rounded(pane), hue);
             }
             games_print(canvas, pane, games, hue, ultra, light);

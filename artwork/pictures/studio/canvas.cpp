@@ -169,6 +169,24 @@ void Canvas::within(const Shape& shape, const std::function<void()>& painter) {
     touch(pixels_of(shape.bounds()));
 }
 
+void Canvas::lay(const Image& image, const Shape& where) {
+    const Surface source = surface_for(image.area, CAIRO_FORMAT_ARGB32);
+    {
+        const Access<std::uint32_t> words(source, image.area);
+        for_each_pixel(image.area, [&](int x, int y) {
+            std::uint32_t word = 0;
+            for (int i = 0; i < 4; ++i) {
+                word |= std::uint32_t{image.at(x, y)[i]} << channel_shifts[i];
+            }
+            words.at(x, y) = word;
+        });
+    }
+    within(where, [&] {
+        cairo_set_source_surface(cairo_.get(), source.get(), 0, 0);
+        cairo_paint(cairo_.get());
+    });
+}
+
 void Canvas::smear(const Canvas& source, Box box, double softness) {
     const Image sharp = source.image();
     const Access<std::uint32_t> words(surface_, sheet);

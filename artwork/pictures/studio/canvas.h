@@ -30,6 +30,8 @@ public:
 
     // Lets the painter reach only what lies inside the shape.
     void within(const Shape& shape, const std::function<void()>& painter);
+    // Lays an image over what is painted, where the image lies inside the shape.
+    void lay(const Image& image, const Shape& where);
     // Fills the box with what lies there on another canvas, as seen when it rushes downward.
     void smear(const Canvas& source, Box box, double softness);
 
