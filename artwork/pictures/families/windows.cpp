@@ -1,4 +1,6 @@
 // The windows that open over the front, the menu's controls, and the face they write in.
+#include <string>
+
 #include "assets/controls.h"
 #include "families/families.h"
 #include "studio/key.h"
@@ -77,14 +79,29 @@ void menu_window(Canvas& canvas) {
     setting_name(canvas, {quote_place.x, slider_place.y}, "LAUTSTÄRKE");
 }
 
+// A groove with rounded ends, of those half heights at its left and right ends.
+Shape wedge(double left, double right, double y, double thin, double thick) {
+    const auto at = [](double across, double down) {
+        return std::to_string(across) + ' ' + std::to_string(down);
+    };
+    const double bulge = 4 / 3.0;  // the controls of a Bézier curve that bends as a half circle
+    return path("M " + at(left, y - thin) + " L " + at(right, y - thick) + " C " +
+                at(right + thick * bulge, y - thick) + ' ' + at(right + thick * bulge, y + thick) +
+                ' ' + at(right, y + thick) + " L " + at(left, y + thin) + " C " +
+                at(left - thin * bulge, y + thin) + ' ' + at(left - thin * bulge, y - thin) + ' ' +
+                at(left, y - thin) + " Z");
+}
+
+// The track does not move with the knob, so it is one plain colour, and only its breadth grows
+// from quiet to loud.
 void slider_track(Canvas& canvas) {
     const Vec start = extent_of(head_area).centre();
     for (int tenth = 0; tenth <= 10; ++tenth) {
         const double length = tenth % 5 == 0 ? 40 : 28;
         gild(canvas, pill(around(start + Vec{slider_travel * tenth / 10.0, 0}, 1.2, length)));
     }
-    const Shape groove = pill({start.x - 10, start.y - 5, slider_travel + 20, 10});
-    canvas.fill(groove, rightward({{0, amber.deep}, {0.6, amber.body}, {1, amber.bright}}));
+    const Shape groove = wedge(start.x - 6, start.x + slider_travel + 4, start.y, 1.6, 6);
+    canvas.fill(groove, mix(amber.deep, amber.body, 0.45));
     canvas.hollow(groove, black.faded(0.7), 1.6);
     rim(canvas, groove, 1.8);
 }
