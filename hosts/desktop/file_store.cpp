@@ -1,5 +1,6 @@
 // A save writes a temporary file, syncs it, renames it over the record and syncs the folder. A
-// record that is a link is saved through to the file at its end, in that file's folder.
+// record that is a link is saved through to the file at its end, in that file's folder, and that
+// folder is the one locked.
 #include "desktop/file_store.h"
 
 #include <fcntl.h>
@@ -68,10 +69,11 @@ public:
         }
     }
 
-    // Holds until the file is closed. A file system that has no locks must do without.
-    void lock() const {
-        const int result = ::flock(descriptor_, LOCK_EX | LOCK_NB);
-        if (errno == EWOULDBLOCK) checked(result);
+    // Holds until the file is closed, and says false where the file system has no locks.
+    bool lock() const {
+        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EWOULDBLOCK) throw std::system_error(errno, std::generic_category());
+        return false;
     }
 
     void sync() const { checked(::fsync(descriptor_)); }
@@ -110,11 +112,21 @@ fs::path target_of(fs::path file) {
     return file;
 }
 
-void replace(const fs::path& file, std::string_view record) {
+bool same_file(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+void replace(const fs::path& file, std::string_view record, int held_folder) {
     fs::create_directories(file.parent_path());
     const fs::path target = target_of(file);
     const File folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
-    folder.lock();  // An older build, which knows no lock file, takes this lock around its saves.
+    // The held lock covers the folder where the record lived at the start. A record linked since
+    // into another folder is saved there only under that folder's lock, which another copy holds
+    // for its life and an older build around each of its saves. Locking the held folder a second
+    // time would fail against the lock that this store holds on it.
+    struct stat held {};
+    checked(::fstat(held_folder, &held));
+    if (!same_file(folder.status(), held)) folder.lock();
 
     // A fresh name, made here and now, so that no file or link planted beside the record is used.
     fs::path temporary;
@@ -152,28 +164,31 @@ fs::path data_folder() {
     throw std::runtime_error("no place for the game data: set HOME or XDG_DATA_HOME");
 }
 
-// Where no lock file can be made or locked, the saves tell the player of any trouble, and the
-// one copy plays on.
-FileStore::Lock::Lock(const fs::path& folder) {
-    std::error_code ignored;
-    fs::create_directories(folder, ignored);
+// The folder itself is locked, for a lock file can be dodged by whatever is planted in its place,
+// and a folder can be locked also where it cannot be written.
+FileStore::Lock::Lock(const fs::path& record) {
     try {
-        File lock(folder / (std::string(name) + ".lock"),
-                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
-        lock.lock();
+        fs::create_directories(record.parent_path());
+        const fs::path folder = target_of(record).parent_path();
+        File lock(folder, O_RDONLY | O_DIRECTORY);
+        if (!lock.lock()) {
+            report("the file system of " + folder.string() +
+                   " has no locks, so nothing keeps a second copy from undoing this one's games");
+        }
         descriptor_ = lock.release();
     } catch (const std::system_error& error) {
         if (error.code() == std::errc::operation_would_block) {
             throw std::runtime_error("tirno is already running");
         }
+        throw std::runtime_error("cannot lock " + record.string() + ": " + error.code().message());
     }
 }
 
 FileStore::Lock::~Lock() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    ::close(descriptor_);
 }
 
-FileStore::FileStore(const fs::path& folder) : lock_(folder), file_(folder / name) {
+FileStore::FileStore(const fs::path& folder) : lock_(folder / name), file_(folder / name) {
     try {
         if (fs::exists(fs::symlink_status(file_))) held_ = read_record(file_);
     } catch (const std::system_error& error) {
@@ -186,7 +201,7 @@ void FileStore::write(std::string_view record) {
     held_.reset();
     try {
         if (damaged_) set_aside();
-        replace(file_, record);
+        replace(file_, record, lock_.folder());
         held_ = record;
         failing_ = false;
     } catch (const std::system_error& error) {

@@ -1,6 +1,6 @@
 // The game data as a file. Wherever a save is cut short, the file holds the old record or the new.
-// One store at a time holds its folder, so that two copies of the app never undo each other's
-// games.
+// One store at a time holds the folder where the record lives, so that two copies of the app never
+// undo each other's games.
 #pragma once
 
 #include <filesystem>
@@ -16,8 +16,8 @@ std::filesystem::path data_folder();
 
 class FileStore : public Store {
 public:
-    // Throws if another store holds the folder, or if a record is there but cannot be read, for
-    // playing on would overwrite it.
+    // Throws if another store holds the record's folder or the folder cannot be locked, or if a
+    // record is there but cannot be read, for playing on would overwrite it.
     explicit FileStore(const std::filesystem::path& folder);
 
     std::string read() override { return held_.value_or(""); }
@@ -25,16 +25,19 @@ public:
     void keep_damaged() override;
 
 private:
-    // Held from before the record is read until the store ends.
+    // Held on the folder where the record's links end, from before the record is read until the
+    // store ends.
     class Lock {
     public:
-        explicit Lock(const std::filesystem::path& folder);
+        explicit Lock(const std::filesystem::path& record);
         Lock(const Lock&) = delete;
         Lock& operator=(const Lock&) = delete;
         ~Lock();
 
+        int folder() const { return descriptor_; }
+
     private:
-        int descriptor_ = -1;  // none where the folder cannot hold a lock file
+        int descriptor_;  // locked, unless its file system has no locks
     };
 
     std::filesystem::path set_aside();

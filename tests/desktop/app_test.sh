@@ -108,13 +108,35 @@ refuses_to_start_without_what_it_needs() {
     rmdir "$store"
 }
 
-# Two copies would each save what they hold, and so undo each other's games.
+# Two copies would each save what they hold, and so undo each other's games: whatever is planted in
+# the data folder, from whichever folder a link leads to the record, and where nobody may write.
 refuses_a_second_copy() {
-    start_app
-    local first=$app
-    refuses 'tirno is already running' "$build/tirno"
+    local folder=${store%/*} first plant
+    mkdir -p "$work/linked/tirno"
+    ln -s "$store" "$work/linked/tirno/tirno"
+    for plant in : 'ln -s absent' 'ln -s tirno' mkdir; do
+        $plant "$folder/tirno.lock"
+        start_app
+        await stored spiele=0
+        first=$app
+        refuses 'tirno is already running' "$build/tirno"
+        XDG_DATA_HOME=$work/linked refuses 'tirno is already running' "$build/tirno"
+        app=$first
+        stop_app
+        rm -rf "$folder/tirno.lock"
+    done
+
+    # Root writes where the modes forbid it, unless it does without its capabilities.
+    local ordinary=()
+    ((EUID != 0)) || ordinary=(setpriv --bounding-set -all --inh-caps -all)
+    chmod a-w "$folder"
+    launch "${ordinary[@]}" "$build/tirno"
+    await find_window
+    first=$app
+    refuses 'tirno is already running' "${ordinary[@]}" "$build/tirno"
     app=$first
     stop_app
+    chmod u+w "$folder"
 }
 
 # With no window manager on the display, the window is unmapped, which the app hears of as hidden.

@@ -5,6 +5,7 @@ work=$(mktemp -d)
 clean_up() {
     kill $(jobs -p) 2>/dev/null || true
     wait
+    chmod -R u+w "$work"  # A test may have left a folder that cannot be written.
     rm -rf "$work"
 }
 trap clean_up EXIT

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -17,7 +18,8 @@ namespace {
 
 // Hears of each operation before it is done, and says whether it is to fail.
 std::function<bool(std::string_view)> fails;
-bool without_locks = false;  // as on a file system that has none
+int lock_error = 0;      // that every lock fails with, as on a file system that has no locks
+bool read_only = false;  // as on a file system mounted so
 
 bool failing(std::string_view operation) {
     if (!fails || !fails(operation)) return false;
@@ -37,7 +39,13 @@ int __real_rename(const char*, const char*);
 int __real_flock(int, int);
 
 int __wrap_open(const char* path, int flags, mode_t mode) {
-    return failing("open") ? -1 : __real_open(path, flags, mode);
+    if (read_only && (flags & (O_CREAT | O_WRONLY | O_RDWR | O_TRUNC)) != 0) {
+        errno = EROFS;
+        return -1;
+    }
+    return failing((flags & O_DIRECTORY) != 0 ? "open folder" : "open")
+               ? -1
+               : __real_open(path, flags, mode);
 }
 // Every write is a short one.
 ssize_t __wrap_write(int file, const void* bytes, size_t size) {
@@ -54,8 +62,8 @@ int __wrap_rename(const char* from, const char* to) {
     return failing("rename") ? -1 : __real_rename(from, to);
 }
 int __wrap_flock(int file, int operation) {
-    if (!without_locks) return __real_flock(file, operation);
-    errno = ENOLCK;
+    if (lock_error == 0) return __real_flock(file, operation);
+    errno = lock_error;
     return -1;
 }
 }
@@ -73,7 +81,8 @@ struct Disk : testing::Test {
     Disk() { fs::create_directories(folder); }
     ~Disk() override {
         fails = nullptr;
-        without_locks = false;
+        lock_error = 0;
+        read_only = false;
         fs::remove_all(folder);
     }
 
@@ -92,7 +101,8 @@ struct Disk : testing::Test {
         return names;
     }
     // What the store says when it does not open, or nothing.
-    std::string refusal() const {
+    std::string refusal() const { return refusal_of(folder); }
+    static std::string refusal_of(const fs::path& folder) {
         try {
             FileStore{folder};
         } catch (const std::runtime_error& error) {
@@ -121,7 +131,7 @@ TEST_F(Disk, ASaveSyncsAroundItsRenameAndOnlyWhenTheRecordIsNew) {
         EXPECT_EQ(store.read(), old_record);
         EXPECT_EQ(operations_of_saving(store, old_record), "");
         EXPECT_EQ(operations_of_saving(store, new_record),
-                  "open open write write fsync close rename fsync close ");
+                  "open folder open write write fsync close rename fsync close ");
         EXPECT_EQ(operations_of_saving(store, new_record), "");
     }
     EXPECT_EQ(FileStore(folder).read(), new_record);
@@ -143,21 +153,25 @@ TEST_F(Disk, WhicheverOperationFailsTheRecordIsWholeAndTheNextPassSavesIt) {
         };
         store.write(new_record);
         expect_whole();
-        EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.lock"}));
+        EXPECT_EQ(names(), std::set<std::string>{"tirno"});
         EXPECT_NE(operations_of_saving(store, new_record), "");
         EXPECT_EQ(text_of(), new_record);
     }
 }
 
+// A record linked, while the store is open, into the folder of another copy is not saved there
+// until that copy ends.
 TEST_F(Disk, ASaveGivesWayToAnotherCopyOfTheApp) {
     FileStore store(folder);
-    const int other = open(folder.c_str(), O_RDONLY, 0);
-    flock(other, LOCK_EX);
+    fs::create_directories(folder / "other");
+    {
+        const FileStore other(folder / "other");
+        fs::create_symlink("other/tirno", folder / "tirno");
+        store.write(new_record);
+        EXPECT_FALSE(fs::exists(folder / "other/tirno"));
+    }
     store.write(new_record);
-    EXPECT_EQ(names(), std::set<std::string>{"tirno.lock"});
-    close(other);
-    store.write(new_record);
-    EXPECT_EQ(text_of(), new_record);
+    EXPECT_EQ(text_of("other/tirno"), new_record);
 }
 
 TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
@@ -192,17 +206,63 @@ TEST_F(Disk, OneStoreAtATimeHoldsTheFolderUnlessItsFileSystemHasNoLocks) {
     }
     EXPECT_EQ(refusal(), "");
 
-    without_locks = true;
-    FileStore store(folder);
-    EXPECT_EQ(refusal(), "");
-    store.write(new_record);
-    EXPECT_EQ(text_of(), new_record);
+    for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
+        SCOPED_TRACE(error);
+        lock_error = error;
+        testing::internal::CaptureStderr();
+        FileStore store(folder);
+        store.write(old_record);
+        store.write(new_record);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("has no locks"), std::string::npos) << said;
+        EXPECT_EQ(text_of(), new_record);
+        EXPECT_EQ(refusal(), "");
+    }
 }
 
-TEST_F(Disk, AFifoForALockFileDoesNotHoldUpTheStart) {
-    ASSERT_EQ(mkfifo((folder / "tirno.lock").c_str(), 0600), 0);
-    const FileStore store(folder);
-    EXPECT_EQ(refusal(), "tirno is already running");
+// The folder itself is locked, so that no file or link in it, nor a folder that cannot be written,
+// lets a second copy in beside the first.
+TEST_F(Disk, NothingPlantedInTheFolderLetsASecondCopyIn) {
+    const fs::path lock = folder / "tirno.lock";
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); },
+        [&] { fs::create_symlink("absent", lock); },
+        [&] { fs::create_symlink("tirno", lock); },
+        [&] { fs::create_directory(lock); },
+        [&] { read_only = true; },
+    };
+    put(old_record);
+    for (const auto& planted : plant) {
+        SCOPED_TRACE(&planted - plant);
+        planted();
+        {
+            FileStore store(folder);
+            EXPECT_EQ(store.read(), old_record);
+            EXPECT_EQ(refusal(), "tirno is already running");
+        }
+        read_only = false;
+        fs::remove(lock);
+    }
+}
+
+// Two copies on different folders would share the record, each under its own lock.
+TEST_F(Disk, ARecordLinkedFromAnotherFolderIsHeldWhereItLives) {
+    fs::create_directories(folder / "first");
+    fs::create_directories(folder / "second");
+    put(old_record, "first/tirno");
+    fs::create_symlink("../first/tirno", folder / "second/tirno");
+    {
+        const FileStore first(folder / "first");
+        EXPECT_EQ(refusal_of(folder / "second"), "tirno is already running");
+    }
+    const FileStore second(folder / "second");
+    EXPECT_EQ(refusal_of(folder / "first"), "tirno is already running");
+}
+
+TEST_F(Disk, AStoreThatCannotTakeItsLockDoesNotOpen) {
+    put("not a folder", "file");
+    EXPECT_EQ(refusal_of(folder / "file/tirno").rfind("cannot lock ", 0), 0);
 }
 
 // A FIFO would hold up the start for ever, and a device or a huge file fill the memory.
@@ -242,7 +302,7 @@ TEST_F(Disk, ALinkedRecordIsReadAndSavedThroughToItsTarget) {
     EXPECT_EQ(text_of("kept/record"), new_record);
     EXPECT_EQ(fs::read_symlink(folder / "tirno"), folder / "kept/link");
     EXPECT_EQ(fs::read_symlink(folder / "kept/link"), "record");
-    EXPECT_EQ(names(), (std::set<std::string>{"kept", "tirno", "tirno.lock"}));
+    EXPECT_EQ(names(), (std::set<std::string>{"kept", "tirno"}));
 }
 
 TEST_F(Disk, ASaveNeverWritesThroughALinkPlantedAsItsTemporaryFile) {
@@ -253,7 +313,7 @@ TEST_F(Disk, ASaveNeverWritesThroughALinkPlantedAsItsTemporaryFile) {
     EXPECT_EQ(text_of(), new_record);
     EXPECT_EQ(text_of("victim"), "someone else's");
     EXPECT_EQ(fs::read_symlink(folder / "tirno.new"), "victim");
-    EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.lock", "tirno.new", "victim"}));
+    EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.new", "victim"}));
 }
 
 }  // namespace
