@@ -112,6 +112,34 @@ fs::path target_of(fs::path file) {
     return file;
 }
 
+std::string temporary_prefix(const fs::path& target) {
+    return target.filename().string() + ".new.";
+}
+
+// Whether the name is one that a save of the target gives its temporary file, by any process.
+bool is_temporary(std::string_view name, const fs::path& target) {
+    const std::string prefix = temporary_prefix(target);
+    if (!name.starts_with(prefix)) return false;
+    name.remove_prefix(prefix.size());
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::size_t dot = name.find('.');
+    return dot != std::string_view::npos && digits(name.substr(0, dot)) &&
+           digits(name.substr(dot + 1));
+}
+
+// Whatever cannot be removed stays, for it keeps no save from taking a fresh name.
+void remove_temporaries(const fs::path& target) {
+    std::error_code failed;
+    for (fs::directory_iterator entry(target.parent_path(), failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        if (is_temporary(entry->path().filename().native(), target)) {
+            ::unlink(entry->path().c_str());
+        }
+    }
+}
+
 bool same_file(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -132,9 +160,8 @@ void replace(const fs::path& file, std::string_view record, int held_folder) {
     fs::path temporary;
     std::optional<File> fresh;
     for (int number = 0; !fresh; ++number) {
-        temporary =
-            target.parent_path() / (target.filename().string() + ".new." +
-                                    std::to_string(::getpid()) + '.' + std::to_string(number));
+        temporary = target.parent_path() / (temporary_prefix(target) + std::to_string(::getpid()) +
+                                            '.' + std::to_string(number));
         try {
             fresh.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         } catch (const std::system_error& error) {
@@ -188,8 +215,10 @@ FileStore::Lock::~Lock() {
     ::close(descriptor_);
 }
 
+// What a save cut short left is removed once the lock is held, for nobody else saves there then.
 FileStore::FileStore(const fs::path& folder) : lock_(folder / name), file_(folder / name) {
     try {
+        remove_temporaries(target_of(file_));
         if (fs::exists(fs::symlink_status(file_))) held_ = read_record(file_);
     } catch (const std::system_error& error) {
         cannot_read(file_, error.code().message());

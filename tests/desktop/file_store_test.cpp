@@ -265,6 +265,38 @@ TEST_F(Disk, AStoreThatCannotTakeItsLockDoesNotOpen) {
     EXPECT_EQ(refusal_of(folder / "file/tirno").rfind("cannot lock ", 0), 0);
 }
 
+// While the lock is held nobody else saves there, so what a save left is what a kill left.
+TEST_F(Disk, AStartRemovesWhatSavesCutShortLeftBesideTheRecord) {
+    fs::create_directories(folder / "kept");
+    put(old_record, "kept/record");
+    fs::create_symlink("kept/record", folder / "tirno");
+    std::set<std::string> others = {"record.new",       "record.new.1",     "record.new.1.x",
+                                    "record.new..0",    "record.new.1.2.3", "tirno.new.1.0",
+                                    "record.damaged.2", "recorder.new.1.0"};
+    for (const auto& name : others) put(name, ("kept/" + name).c_str());
+    others.insert("record");
+    put("cut short", "kept/record.new.1.0");
+    put("cut short", "kept/record.new.4242.17");
+    fs::create_symlink("record", folder / "kept/record.new.77.3");
+    const auto kept = [this] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder / "kept")) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    };
+    {
+        FileStore store(folder);
+        EXPECT_EQ(store.read(), old_record);
+        EXPECT_EQ(kept(), others);
+
+        put("a save in flight", "kept/record.new.5.0");
+        EXPECT_EQ(refusal(), "tirno is already running");
+        EXPECT_EQ(text_of("kept/record.new.5.0"), "a save in flight");
+    }
+    EXPECT_EQ(text_of("kept/record"), old_record);
+}
+
 // A FIFO would hold up the start for ever, and a device or a huge file fill the memory.
 TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
     const fs::path record = folder / "tirno";
