@@ -337,15 +337,26 @@ TEST_F(Disk, ALinkedRecordIsReadAndSavedThroughToItsTarget) {
     EXPECT_EQ(names(), (std::set<std::string>{"kept", "tirno"}));
 }
 
-TEST_F(Disk, ASaveNeverWritesThroughALinkPlantedAsItsTemporaryFile) {
+// Whatever takes the names that the save tries first, the save takes a fresh one.
+TEST_F(Disk, ASaveNeverWritesThroughWhatIsPlantedAtItsTemporaryNames) {
     put("someone else's", "victim");
-    fs::create_symlink("victim", folder / "tirno.new");
+    put("someone else's", "mine");
     FileStore store(folder);
+    const std::string temporary = "tirno.new." + std::to_string(getpid()) + '.';
+    fs::create_symlink("victim", folder / (temporary + '0'));
+    fs::create_symlink("made", folder / (temporary + '1'));
+    put("someone else's", (temporary + '2').c_str());
+    fs::create_hard_link(folder / "mine", folder / (temporary + '3'));
     store.write(new_record);
     EXPECT_EQ(text_of(), new_record);
+    EXPECT_EQ(fs::symlink_status(folder / "tirno").type(), fs::file_type::regular);
     EXPECT_EQ(text_of("victim"), "someone else's");
-    EXPECT_EQ(fs::read_symlink(folder / "tirno.new"), "victim");
-    EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.new", "victim"}));
+    EXPECT_EQ(text_of("mine"), "someone else's");
+    EXPECT_EQ(text_of((temporary + '2').c_str()), "someone else's");
+    EXPECT_EQ(fs::read_symlink(folder / (temporary + '0')), "victim");
+    EXPECT_EQ(fs::read_symlink(folder / (temporary + '1')), "made");
+    EXPECT_EQ(names(), (std::set<std::string>{"tirno", "mine", "victim", temporary + '0',
+                                              temporary + '1', temporary + '2', temporary + '3'}));
 }
 
 }  // namespace
