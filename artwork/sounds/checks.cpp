@@ -54,10 +54,10 @@ const Score& checked_score(const std::vector<Score>& scores, Sound sound) {
     };
     require(std::ranges::count_if(scores, is_its) == 1, sound, "needs exactly one score");
     const Score& score = *std::ranges::find_if(scores, is_its);
-    const int takes = sound_library[sound.index()].takes;
+    const int takes = sound.takes();
     require(std::ssize(score.takes) == takes, sound, "needs " + std::to_string(takes) + " takes");
     for (const Part& part : score.parts) {
-        require(part.ticks == score.ticks, sound,
+        require(part.ticks == sound.ticks(), sound,
                 "has a part of " + std::to_string(part.ticks) + " ticks");
     }
     return score;
@@ -65,6 +65,8 @@ const Score& checked_score(const std::vector<Score>& scores, Sound sound) {
 
 void check_signal(Sound sound, const Signal& signal) {
     const std::span all(signal);
+    require(all.size() <= samples((sound.ticks() + ring_ticks) * tick_seconds), sound,
+            "rings longer than the sound library says");
     require(peak(all) > silence, sound, "is silent");
     require(std::abs(all.front()) <= silence, sound, "does not start at silence");
     require(peak(all.last(samples(0.005))) <= silence, sound, "does not end at silence");
@@ -73,7 +75,7 @@ void check_signal(Sound sound, const Signal& signal) {
 
 void check_coins(const std::vector<std::vector<Signal>>& sounds) {
     const double coins = peak_at_every_tick(sounds[s_snd_coins.index()]);
-    for (const Sound tune : {s_snd_nehmen, s_sonderspiele_win_2_euro, s_spielpause_warnung}) {
+    for (const Sound tune : sounds_under_coins) {
         const double level = coins + highest_peak_of(sounds[tune.index()]);
         require_headroom(tune, level, "under a stream of coins");
     }

@@ -12,7 +12,8 @@ namespace tirno::sounds {
 // sound library gives the sound.
 const Score& checked_score(const std::vector<Score>& scores, Sound sound);
 
-// The sound starts and ends at silence and does not clip at the highest volume.
+// The sound starts and ends at silence, has died away within its ticks and the ring that the sound
+// library gives it, and does not clip at the highest volume.
 void check_signal(Sound sound, const Signal& signal);
 
 // Coins at every tick, in any order of their takes, do not clip, even over the tunes that go with

@@ -25,15 +25,14 @@ void bake(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     const std::vector<Score> scores = all_scores();
     std::vector<std::vector<Signal>> sounds;
-    for (const SoundEntry& entry : sound_library) {
-        const Sound sound(entry.name);
+    for (const Sound sound : sound_library) {
         const Score& score = checked_score(scores, sound);
         std::vector<Signal>& takes = sounds.emplace_back();
-        for (int take = 0; take < entry.takes; ++take) {
+        for (int take = 0; take < sound.takes(); ++take) {
             const Signal& signal = takes.emplace_back(mix_down(score, take));
             check_signal(sound, signal);
 
-            const std::string file = take_file(entry, take);
+            const std::string file = take_file(sound, take);
             write_file(folder / (file + ".wav"), as_wav(signal));
             write_file(folder / (file + ".mp3"), as_mp3(signal));
         }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double room_level = 0.55;
 
-// The time that a sound has, after its last tick, to die away.
+// The time that a sound has, after its last tick, to die away in the room.
 constexpr double ring_out = 1.5;
 
 // The ear takes about this long to judge how loud something is.
@@ -79,7 +79,7 @@ Signal mix_down(const Score& score, std::size_t take) {
     for (const Part& part : score.parts) {
         add_at_loudness(band, play(part, played.cents, noise), part.level);
     }
-    band.resize(samples(score.ticks * tick_seconds + ring_out));
+    band.resize(samples(score.sound.ticks() * tick_seconds + ring_out));
     add(band, reverberation(band), room_level);
     remove_rumble(band);
 

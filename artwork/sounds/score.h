@@ -17,8 +17,8 @@ struct Take {
 };
 
 struct Score {
-    Sound sound;
-    int ticks;  // Every part fills exactly this time; only the ring of the last notes is over.
+    Sound sound;  // Every part fills exactly the sound's ticks; only the ring of the last notes is
+                  // over.
     double loudness;  // of the loudest moment, in LUFS
     std::vector<Part> parts;
     std::vector<Take> takes = {Take{}};  // as many as the sound library gives the sound

@@ -34,7 +34,7 @@ const Pulse pulses[] = {
 
 Score half_pulse(Sound sound, double level, const std::string& note, const std::string& chord,
                  std::string_view bass_note) {
-    return {sound, 5, level, {
+    return {sound, level, {
         melody(lead,     0, note + ":4 -:1"),
         melody(marimba, -7, note + ":5"),
         figure(keys,    -9, chord + ":5", "E3", "*:3 -:2"),
@@ -45,7 +45,7 @@ Score half_pulse(Sound sound, double level, const std::string& note, const std::
 Score win() {
     const auto* chords = "C:6 F:4 G:2 C:8";
     const auto* tune = "E5:2 G5 E5 A5:4 B5:2 C6:8";
-    return {s_win, 20, loudness::tune, {
+    return {s_win, loudness::tune, {
         melody(lead,  0, tune),
         melody(bell, -8, tune),
         held_chords(chords),
@@ -56,7 +56,7 @@ Score win() {
 // The upper and the lower lamp take turns at every tick.
 Score win_sprung() {
     const auto* chords = "F:4 G C:6";
-    return {s_win_sprung, 14, loudness::tune, {
+    return {s_win_sprung, loudness::tune, {
         melody(lead,     0, "A4:4 B4 C5:2 C6:4"),
         figure(marimba, -2, chords, "F4", "8:1 5"),
         bass_line(chords),
@@ -66,7 +66,7 @@ Score win_sprung() {
 // The value blinks on the odd ticks, and the first coin falls at tick 15.
 Score snd_nehmen() {
     const auto* chords = "-:1 C:6 G7:4 C";
-    return {s_snd_nehmen, 15, loudness::signal, {
+    return {s_snd_nehmen, loudness::signal, {
         melody(bell,     0, "E6:1 G6:4 E6:2 F6 D6 C6:4"),
         melody(marimba, -3, "C5:1 E5:4 C5:2 D5 B4 E5:4"),
         held_chords(chords),
@@ -77,7 +77,7 @@ Score snd_nehmen() {
 // One step down for each of the zero's five blinks, over before the next game starts.
 Score snd_verloren() {
     const auto* chords = "Am:4 E Am:6";
-    return {s_snd_verloren, 14, loudness::signal, {
+    return {s_snd_verloren, loudness::signal, {
         melody(sigh, 0, "E5:2 D5 C5 B4 A4:6"),
         held_chords(chords),
         bass_line(chords),

@@ -1,4 +1,6 @@
 // The sounds of every game: reels, coins and the machine's two small signals.
+#include <iterator>
+
 #include "score.h"
 
 namespace tirno::sounds {
@@ -10,7 +12,7 @@ namespace {
 // Left alone, the reels stop after 24, 44 and 56 ticks. The stop button can have them all standing
 // after 36, and by then only a murmur is left.
 Score walzen_start() {
-    return {s_walzen_start, 56, loudness::background, {
+    return {s_walzen_start, loudness::background, {
         melody(relay, -1, "G5:56"),
         melody(reel,   0, "G3:26 -:30"),
         melody(reel,  -1, "E3:46 -:10"),
@@ -20,7 +22,7 @@ Score walzen_start() {
 
 // The middle reel's second chance, which lasts 23 ticks at most.
 Score walzen_neustart_sonder() {
-    return {s_walzen_neustart_sonder, 23, loudness::signal, {
+    return {s_walzen_neustart_sonder, loudness::signal - 2, {
         melody(relay, -5, "G5:23"),
         melody(reel,  -3, "C3:23"),
         melody(bell,   0, "G5:2 B5 D6 G6:17"),
@@ -29,21 +31,26 @@ Score walzen_neustart_sonder() {
 }
 
 Score walzen_stop() {
-    return {s_walzen_stop, 4, loudness::background + 1, {melody(latch, 0, "C3:4")}};
+    return {s_walzen_stop, loudness::background - 1, {melody(latch, 0, "C3:4")}};
 }
 
-// One coin is quiet, because they come by the dozen. Each take is tuned and struck a little
-// differently, and neighbours differ most, as no two coins ring alike.
+// Each take of the coin is tuned and struck a little differently, and neighbours differ most, as
+// no two coins ring alike.
+constexpr Take coin_takes[] = {
+    {  0,  0  }, { 45, -1.5}, {-35, -0.5}, { 20, -2  },
+    {-50, -1  }, { 35, -0.3}, {-15, -1.8}, { 55, -0.8},
+};
+static_assert(std::size(coin_takes) == s_snd_coins.takes(), "the coin has a tuning for each take");
+
+// One coin is quiet, because they come by the dozen.
 Score snd_coins() {
-    return {s_snd_coins, 1, loudness::background - 5, {melody(coin, 0, "E7:1")}, {
-        {  0,  0  }, { 45, -1.5}, {-35, -0.5}, { 20, -2  },
-        {-50, -1  }, { 35, -0.3}, {-15, -1.8}, { 55, -0.8},
-    }};
+    return {s_snd_coins, loudness::background - 5, {melody(coin, 0, "E7:1")},
+            {std::begin(coin_takes), std::end(coin_takes)}};
 }
 
 // A door chime, while the coins of the refilled bank run in.
 Score spielpause_warnung() {
-    return {s_spielpause_warnung, 20, loudness::signal, {
+    return {s_spielpause_warnung, loudness::signal, {
         melody(bell,  0, "A5:4 F5:6 A5:4 F5:6"),
         melody(keys, -3, "F4:4 D4:6 F4:4 D4:6"),
     }};
@@ -51,7 +58,7 @@ Score spielpause_warnung() {
 
 // One note for each of the lamp's five blinks.
 Score bonus_1punkt() {
-    return {s_bonus_1punkt, 12, loudness::signal - 1, {
+    return {s_bonus_1punkt, loudness::signal - 1, {
         melody(bell,     0, "G5:2 A5 C6 D6 E6:4"),
         melody(marimba, -6, "C5:4 E5 G5"),
     }};

@@ -10,7 +10,7 @@ namespace {
 // A short fanfare, and from tick 29 one note for each 10 cents counted into the credit.
 Score sonderspiele_win_2_euro() {
     const auto* chords = "C:12 F:8 G:9 C:20";
-    return {s_sonderspiele_win_2_euro, 49, loudness::tune - 1, {
+    return {s_sonderspiele_win_2_euro, loudness::tune - 1, {
         melody(lead,     0, "C5:2 E5 G5:4 E5:2 G5 | A5:4 F5:2 A5 | B5:4 D6:5 | C6:8 -:12"),
         figure(marimba, -2, "-:29 C:20", "C4",
                "1:1 3 5 8 | 3 5 8 10 | 5 8 10 12 | 8 10 12 15 | 12 15 12 15"),
@@ -23,7 +23,7 @@ Score sonderspiele_win_2_euro() {
 // The rung blinks thirty times, and the marimba with it.
 Score win_sonderspiele_2s() {
     const auto* chords = "-:1 C:16 F G C:14";
-    return {s_win_sonderspiele_2s, 63, loudness::fanfare, {
+    return {s_win_sonderspiele_2s, loudness::fanfare, {
         melody(brass,    0, "G4:1 | C5:4 C5:2 C5 E5:4 G5 | A5:6 F5:2 A5:4 C6 | "
                             "B5:4 G5:2 A5 B5:4 D6 | C6:14"),
         figure(marimba, -7, chords, "F4", "8:2 5 10 5"),
@@ -38,7 +38,7 @@ Score win_sonderspiele_2s() {
 // A polka to wait by. The lamps change at every second tick, with the shaker.
 Score win_warten_ultra_start() {
     const auto* chords = "-:1 C:16 Am Dm G7 | C Am F D7 | G7:15";
-    return {s_win_warten_ultra_start, 144, loudness::tune, {
+    return {s_win_warten_ultra_start, loudness::tune, {
         melody(lead,   0, "-:1 E5:4 G5 E5:2 D5 C5:4 | E5 A5 E5:8 | F5:4 A5 F5:2 E5 D5:4 | "
                           "G5:6 F5:2 D5:8 | E5:4 G5 E5:2 D5 C5:4 | E5 A5 C6:8 | "
                           "A5:4 C6 A5:2 G5 F5:4 | F#5 A5 D6 C6 | B5 G5 A5 B5:3"),
@@ -50,8 +50,9 @@ Score win_warten_ultra_start() {
     }};
 }
 
+// Coins may still fall as it ends the waiting, so it is a little quieter than the other tunes.
 Score win_warten_ultra_stop() {
-    return {s_win_warten_ultra_stop, 11, loudness::tune, {
+    return {s_win_warten_ultra_stop, loudness::tune - 1, {
         melody(lead,  0, "C6:2 G5 C5:7"),
         melody(bell, -6, "E6:4 C6:7"),
         held_chords("C:4 C:7"),
@@ -64,7 +65,7 @@ Score win_3_kronen() {
     const auto* chords = "C:6 C:16 | F:6 F:15 | G:6 G:8 C:14";
     const auto* call = "G4:2 G4 G4 C5:6 G4:2 E5:8 | A4:2 A4 A4 F5:6 C5:2 A5:7 | "
                        "B4:2 D5 G5 B5:4 A5:2 B5 C6:14";
-    return {s_win_3_kronen, 71, loudness::fanfare, {
+    return {s_win_3_kronen, loudness::fanfare, {
         melody(brass,    0, call),
         figure(brass,   -6, chords, "G3", "*:16"),
         melody(bell,    -6, "C6:14 E6:2 G6:6 | C6:14 F6:2 A6:5 | D6:14 C6:2 E6 G6:10"),
@@ -77,7 +78,7 @@ Score win_3_kronen() {
 // The light falls down six rungs; from tick 8 the old level and the new take turns.
 Score jackpot_eine_stufe_hoeher() {
     const auto* chords = "-:8 Ab:6 Bb C:9";
-    return {s_jackpot_eine_stufe_hoeher, 29, loudness::tune, {
+    return {s_jackpot_eine_stufe_hoeher, loudness::tune, {
         melody(bell,    -2, "-:1 G6 E6 C6 G5 E5 C5:23"),
         melody(lead,     0, "-:8 Eb5:2 Ab5:4 | F5:2 Bb5:4 | C6:9"),
         figure(marimba, -5, chords, "F4", "3:1 5"),
@@ -89,7 +90,7 @@ Score jackpot_eine_stufe_hoeher() {
 // Once for each top risk, so up to three times in a row.
 Score win_top_risks_kurz() {
     const auto* chords = "C:8 F G:2 C:7";
-    return {s_win_top_risks_kurz, 25, loudness::fanfare - 1, {
+    return {s_win_top_risks_kurz, loudness::fanfare - 1, {
         melody(brass,    0, "E5:2 E5 G5:4 | F5:2 F5 A5:4 | B5:2 C6:7"),
         figure(marimba, -6, chords, "F4", "5:1 8"),
         melody(snare,  -14, "x:2 x x:4 | x:2 x x:4 | x:2 x:7"),
@@ -100,7 +101,7 @@ Score win_top_risks_kurz() {
 
 // The whole band, under bells that ring with the lamp's twenty blinks.
 Score triumph(Sound sound, std::string_view tune, std::string_view chords) {
-    return {sound, 42, loudness::triumph, {
+    return {sound, loudness::triumph, {
         melody(brass,    0, tune),
         figure(brass,   -5, chords, "G3", "*:18"),
         figure(bell,    -7, chords, "F4", "8:2 10 12 15"),
@@ -121,7 +122,7 @@ Score win_50u_start() {
     const auto* middle = "-:153 C6:4 B5:2 A5 E5:8 | B5:4 A5:2 G5 E5:8 | A5:4 G5:2 F5 C5:4 F5 | "
                          "E5 G5 C6:8 | D6:4 C6:2 A5 F5:8 | C6:4 B5:2 A5 E5:8 | F#5:4 A5 D6 C6 | "
                          "B5:8 G5 | -:32";
-    return {s_win_50u_start, 313, loudness::triumph, {
+    return {s_win_50u_start, loudness::triumph, {
         melody(brass,    0, march),
         octave_down(melody(brass, -7, march)),
         melody(lead,    -1, middle),

@@ -92,9 +92,9 @@ private:
 // For each sound, the names of its takes' files.
 val sound_names() {
     val names = val::array();
-    for (const SoundEntry& sound : sound_library) {
+    for (const Sound sound : sound_library) {
         val takes = val::array();
-        for (int take = 0; take < sound.takes; ++take) {
+        for (int take = 0; take < sound.takes(); ++take) {
             takes.call<void>("push", take_file(sound, take));
         }
         names.call<void>("push", takes);

@@ -64,16 +64,16 @@ SDL_AudioDeviceID open_device(const SDL_AudioSpec& format) {
 
 Loudspeaker::Loudspeaker(const std::filesystem::path& folder)
     : sound_memory_(expected_bytes, large_pages()) {
-    for (const SoundEntry& sound : sound_library) {
-        for (int take = 0; take < sound.takes; ++take) {
+    for (const Sound sound : sound_library) {
+        for (int take = 0; take < sound.takes(); ++take) {
             load_sound(folder / (take_file(sound, take) + ".wav"), takes_.emplace_back());
         }
     }
     // The takes are handed out once all are in, so that no growth of the list can move one.
     auto take = takes_.begin();
-    for (const SoundEntry& sound : sound_library) {
+    for (const Sound sound : sound_library) {
         Takes& takes = sounds_.emplace_back();
-        for (int i = 0; i < sound.takes; ++i) takes.add(*take++);
+        for (int i = 0; i < sound.takes(); ++i) takes.add(*take++);
     }
     open();
 }

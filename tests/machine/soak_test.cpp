@@ -1,9 +1,14 @@
 // Long seeded play by a restless player with loaded dice, under the machine's invariants.
 
+#include <algorithm>
 #include <bitset>
 #include <iterator>
+#include <map>
 #include <random>
+#include <set>
+#include <string_view>
 
+#include "assets/sounds.h"
 #include "core/seite.h"
 #include "machine/game.h"
 
@@ -112,6 +117,47 @@ TEST(Soak, HoldsTheInvariantsAndEntersEveryStep) {
         EXPECT_EQ(entered[step], can_be_entered(step)) << "step " << step;
     }
     EXPECT_EQ(entered.count(), 3156U);
+}
+
+// A tune that sounds while coins fall must have room for them, so the bake checks each tune that
+// the machine may play under coins. Every sound here counts as heard for its ticks and its ring.
+TEST(Soak, PlaysUnderCoinsOnlyTheTunesThatHaveRoomForThem) {
+    const auto sound_named = [](std::string_view name) {
+        return *std::ranges::find(sound_library, name, &Sound::name);
+    };
+    const auto listed = [](std::string_view name) {
+        return std::ranges::count(sounds_under_coins, name, &Sound::name) == 1;
+    };
+    std::set<std::string_view> under_coins;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Soak soak(seed);
+        std::map<std::string_view, int> heard_until;  // the tick at which each sound is gone
+        int coins_until = 0;
+        for (int tick = 1; tick <= 400'000; ++tick) {
+            soak.play();
+            for (const std::string_view name : soak.speaker.heard) {
+                if (name == "stop") {
+                    heard_until.clear();
+                    coins_until = 0;
+                    continue;
+                }
+                const Sound sound = sound_named(name);
+                const int until = tick + sound.ticks() + ring_ticks;
+                if (name == s_snd_coins.name()) {
+                    coins_until = until;
+                    for (const auto& [tune, gone] : heard_until) {
+                        if (gone > tick) under_coins.insert(tune);
+                    }
+                } else {
+                    heard_until[name] = std::max(heard_until[name], until);
+                    if (coins_until > tick) under_coins.insert(name);
+                }
+            }
+        }
+    }
+    for (const std::string_view tune : under_coins) {
+        EXPECT_TRUE(listed(tune)) << tune << " sounds under coins";
+    }
 }
 
 }  // namespace
