@@ -28,7 +28,8 @@ private:
     int takes_;
 };
 
-// However long a sound plays, it has died away this many ticks after.
+// However long a sound plays, it has died away this many ticks after; the bake holds every sound
+// to it.
 inline constexpr int ring_ticks = 16;
 
 // clang-format off
@@ -120,30 +121,15 @@ static_assert(
 
 // The tunes that may be heard while coins fall. The bake leaves each of them room for a coin at
 // every tick, and the soak test finds any other.
+// clang-format off
 inline constexpr Sound sounds_under_coins[] = {
-    s_snd_nehmen,
-    s_sonderspiele_win_2_euro,
-    s_spielpause_warnung,
-    s_win_warten_ultra_stop,
-    s_bonus_aussp_stop,
-    s_bonus_aussp_start,
-    s_jackpot_eine_stufe_hoeher,
-    s_snd_verloren,
-    s_walzen_start,
-    s_walzen_stop,
-    s_walzen_neustart_sonder,
-    s_bonus_1punkt,
-    s_risiko_20,
-    s_risiko_20b,
-    s_risiko_40,
-    s_risiko_40b,
-    s_risiko_90,
-    s_risiko_90b,
-    s_risiko_190,
-    s_risiko_190b,
-    s_risiko_ultra_auf_50,
-    s_risiko_ultra_auf_50b,
+    s_snd_nehmen, s_sonderspiele_win_2_euro, s_spielpause_warnung, s_win_warten_ultra_stop,
+    s_bonus_aussp_stop, s_bonus_aussp_start, s_jackpot_eine_stufe_hoeher, s_snd_verloren,
+    s_walzen_start, s_walzen_stop, s_walzen_neustart_sonder, s_bonus_1punkt, s_risiko_20,
+    s_risiko_20b, s_risiko_40, s_risiko_40b, s_risiko_90, s_risiko_90b, s_risiko_190, s_risiko_190b,
+    s_risiko_ultra_auf_50, s_risiko_ultra_auf_50b,
 };
+// clang-format on
 
 // The name of a take's file, without its type: the sound's name, and from the second take on its
 // number, as in "snd_coins-2".
