@@ -11,8 +11,6 @@ namespace tirno::pictures {
 namespace {
 
 constexpr int page_side = 2048;
-// The transparent border round each image, so that scaling never reads a neighbour.
-constexpr int border = 2;
 
 constexpr bool holds(Rect outer, Rect inner) {
     return outer.contains(inner.corner()) &&

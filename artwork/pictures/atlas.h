@@ -7,6 +7,9 @@
 
 namespace tirno::pictures {
 
+// The transparent border round each image on its page, so that scaling never reads a neighbour.
+constexpr int border = 2;
+
 struct Atlas {
     struct Entry {
         int page = 0;

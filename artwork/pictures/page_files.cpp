@@ -66,6 +66,14 @@ void write_index(const Atlas& atlas, const Path& file) {
     check(out.flush().good(), file);
 }
 
+// The page cuts each image out with its border, and learns how wide that is from here.
+void write_border(const Path& file) {
+    std::ofstream out(file);
+    out << "// Written by the picture baker: the transparent border round each image on its page.\n"
+        << "export const border = " << border << ";\n";
+    check(out.flush().good(), file);
+}
+
 }  // namespace
 
 void write_files(const Atlas& atlas, const Path& folder) {
@@ -78,6 +86,7 @@ void write_files(const Atlas& atlas, const Path& folder) {
         jobs.push_back(std::async(std::launch::async, write_webp, page, stem + ".webp"));
     }
     for (auto& job : jobs) job.get();
+    write_border(folder / "picture_border.js");
     write_index(atlas, folder / "pictures.txt");
 }
 

@@ -1,5 +1,6 @@
 // Writes the atlas for the hosts: its pages as pictures-N.png for the desktop and pictures-N.webp
-// for the browser, and its index as pictures.txt.
+// for the browser, the border round each image as the browser's module picture_border.js, and
+// its index as pictures.txt.
 //
 // The index begins with the line "SCALE PAGES IMAGES". One line for each image follows, in the
 // order of their numbers and in pixels: "page x y width height left top".

@@ -1,6 +1,8 @@
 # Lays the site out afresh, so that it holds no file of an earlier build.
 set(page_dir ${CMAKE_CURRENT_LIST_DIR}/page)
+# The baker writes one module, which tells the page what it needs of the atlas.
 file(GLOB modules ${page_dir}/*.js)
+list(APPEND modules ${ARTWORK_DIR}/picture_border.js)
 file(GLOB pictures ${ARTWORK_DIR}/pictures.txt ${ARTWORK_DIR}/*.webp)
 file(GLOB sounds ${ARTWORK_DIR}/sounds/*.mp3)
 
