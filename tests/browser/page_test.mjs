@@ -57,6 +57,44 @@ function faultOfPartialPainting() {
     return pixels().reduce((most, value, i) => Math.max(most, Math.abs(value - before[i])), 0);
 }
 
+// The most that a colour of the canvas differs from its sprites drawn at their exact places, each
+// straight from its page with the fine filter where it shrinks by more than a quarter.
+async function faultOfScaling({width: across, height: down}) {
+    const {border} = await import(new URL('picture_border.js', location.href));
+    const lines = (await (await fetch('pictures.txt')).text()).trim().split('\n');
+    const [[scale, pageCount], ...entries] = lines.map(line => line.split(' ').map(Number));
+    const pages = await Promise.all(Array.from({length: pageCount}, async (_, i) => {
+        return createImageBitmap(await (await fetch(`pictures-${i}.webp`)).blob());
+    }));
+
+    const canvas = document.querySelector('canvas');
+    const {width, height} = canvas;
+    const fitted = [
+        Math.min(Math.trunc(height * across / down), width),
+        Math.min(Math.trunc(width * down / across), height)
+    ];
+    const [left, top] = [(width - fitted[0]) >> 1, (height - fitted[1]) >> 1];
+    const [perUnitAcross, perUnitDown] = [fitted[0] / across, fitted[1] / down];
+    const context = new OffscreenCanvas(width, height).getContext('2d', {alpha: false});
+    context.imageSmoothingQuality = perUnitAcross / scale < 0.75 ? 'high' : 'low';
+    context.rect(left, top, ...fitted);
+    context.clip();
+    const shown = window.shown;
+    for (let i = 0; i < shown.length; i += 4) {
+        const [image, placeX, placeY, opacity] = shown.slice(i, i + 4);
+        const [page, x, y, imageWidth, imageHeight, offsetX, offsetY] = entries[image];
+        const [sourceWidth, sourceHeight] = [imageWidth + 2 * border, imageHeight + 2 * border];
+        context.globalAlpha = opacity / 255;
+        context.drawImage(pages[page], x - border, y - border, sourceWidth, sourceHeight,
+                          left + (placeX + (offsetX - border) / scale) * perUnitAcross,
+                          top + (placeY + (offsetY - border) / scale) * perUnitDown,
+                          sourceWidth / scale * perUnitAcross, sourceHeight / scale * perUnitDown);
+    }
+    const drawn = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const meant = context.getImageData(0, 0, width, height).data;
+    return drawn.reduce((most, value, i) => Math.max(most, Math.abs(value - meant[i])), 0);
+}
+
 describe('the page', {concurrency: 3}, () => {
     it('is at most 2.5 MB after gzip', () => {
         for (const build of ['web', 'web-fixed', 'app']) {
@@ -142,6 +180,20 @@ describe('the page', {concurrency: 3}, () => {
                        getComputedStyle(document.body).backgroundColor]),
             [false, false, 'rgb(0, 0, 0)']);
         v.assertClean();
+    });
+
+    it('scales its pictures finely and lays them where they belong, at every size', async t => {
+        for (const device of [phone, desktop]) {
+            const v = await visit(t, {device});
+            await v.page.goto(v.addresses.app);
+            await until(() => v.bank());
+            // The first screen is painted plainly, and painted anew once the pictures are cut out.
+            for (const viewport of [device.viewport, {width: 700, height: 500}]) {
+                await v.page.setViewportSize(viewport);
+                await until(async () => await v.page.evaluate(faultOfScaling, places) <= 20);
+            }
+            v.assertClean();
+        }
     });
 
     it('wakes only at the ticks while it plays', async t => {

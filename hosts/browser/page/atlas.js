@@ -1,12 +1,10 @@
-// Loads the baked pictures. Each is cut out of its page, so that no filter, however far it shrinks
-// the picture, can reach a neighbour. The pages are all that the machine waits for: the first
-// pictures are drawn straight from them, within the transparent rim that each image has, and all
-// are cut out soon after, when the pages can go.
+// Loads the baked pictures, and scales each once for the screen. Each is cut out of its page, so
+// that no filter, however far it shrinks the picture, can reach a neighbour. The pages are all
+// that the machine waits for: the first pictures are drawn straight from them, within the
+// transparent border that each image has, and all are cut out soon after, when the pages can go.
 
 import {fetchFile} from './network.js';
-
-// The transparent rim that the baker leaves round each image. It gives the edges room to fade.
-const rim = 2;
+import {border} from './picture_border.js';
 
 async function loadIndex() {
     const text = await (await fetchFile('pictures.txt')).text();
@@ -21,12 +19,12 @@ class Book {
     #pages;
     #pictures = [];
     #cutting = false;
-    #whenCut;
+    #whenAllCutOut;
 
     constructor(pages) {
         this.#pages = pages;
-        this.cut = new Promise(resolve => {
-            this.#whenCut = resolve;
+        this.allCutOut = new Promise(resolve => {
+            this.#whenAllCutOut = resolve;
         });
     }
 
@@ -39,17 +37,17 @@ class Book {
         return picture;
     }
 
-    // Begins once the first pictures have been painted, and settles `cut` when it is done.
-    cutAll() {
+    // Begins once the first pictures have been painted, and settles `allCutOut` when it is done.
+    beginCutting() {
         if (this.#cutting) return;
         this.#cutting = true;
-        requestAnimationFrame(() => setTimeout(() => this.#cutEach()));
+        requestAnimationFrame(() => setTimeout(() => this.#cutOutEach()));
     }
 
-    async #cutEach() {
-        await Promise.all(this.#pictures.map(picture => picture.cut()));
+    async #cutOutEach() {
+        await Promise.all(this.#pictures.map(picture => picture.cutOut()));
         for (const page of this.#pages) page.close();
-        this.#whenCut();
+        this.#whenAllCutOut();
     }
 }
 
@@ -57,29 +55,67 @@ class Book {
 class Picture {
     #book;
     #page;
-    #source;  // the image with its rim, in its page
-    #cut;
+    #place;               // of the image with its border, on its page
+    #own;                 // the image with its border, once cut out of its page
+    #size;                // the size of the scaled copies on the screen
+    #scaled = new Map();  // finely, for each part of a pixel at which the copy begins
 
     constructor(book, [page, x, y, width, height, left, top], scale) {
         this.#book = book;
         this.#page = page;
-        this.#source = [x - rim, y - rim, width + 2 * rim, height + 2 * rim];
+        this.#place = [x - border, y - border, width + 2 * border, height + 2 * border];
         this.scale = scale;  // its pixels for each picture unit
-        this.x = (left - rim) / scale;
-        this.y = (top - rim) / scale;
-        this.width = this.#source[2] / scale;
-        this.height = this.#source[3] / scale;
+        this.x = (left - border) / scale;
+        this.y = (top - border) / scale;
+        this.width = this.#place[2] / scale;
+        this.height = this.#place[3] / scale;
     }
 
-    // Straight from the page until the picture has been cut out of it.
+    // The plain filter costs little, and until the picture is cut out it draws the picture straight
+    // from its page, which paints the first screen soonest. The fine filter scales the picture once
+    // for each size and each part of a pixel at which it begins, and after that it is only copied.
     draw(context, x, y, width, height) {
-        if (this.#cut) return context.drawImage(this.#cut, x, y, width, height);
-        context.drawImage(this.#book.page(this.#page), ...this.#source, x, y, width, height);
-        this.#book.cutAll();
+        if (this.#own && context.imageSmoothingQuality === 'high') {
+            return this.#drawCopy(context, x, y, width, height);
+        }
+        const quality = context.imageSmoothingQuality;
+        context.imageSmoothingQuality = 'low';
+        if (this.#own) {
+            context.drawImage(this.#own, x, y, width, height);
+        } else {
+            context.drawImage(this.#book.page(this.#page), ...this.#place, x, y, width, height);
+        }
+        context.imageSmoothingQuality = quality;
+        this.#book.beginCutting();
     }
 
-    async cut() {
-        this.#cut = await createImageBitmap(this.#book.page(this.#page), ...this.#source);
+    async cutOut() {
+        this.#own = await createImageBitmap(this.#book.page(this.#page), ...this.#place);
+    }
+
+    #drawCopy(context, x, y, width, height) {
+        const [left, top] = [Math.floor(x), Math.floor(y)];
+        const size = `${width} ${height}`;
+        if (size !== this.#size) {
+            this.#size = size;
+            this.#scaled.clear();
+        }
+        // The same part of a pixel, reached from another place, may differ in its last bits.
+        const phase = `${Math.round((x - left) * 1e6)} ${Math.round((y - top) * 1e6)}`;
+        let copy = this.#scaled.get(phase);
+        if (!copy) {
+            copy = this.#scaledCopy(x - left, y - top, width, height);
+            this.#scaled.set(phase, copy);
+        }
+        context.drawImage(copy, left, top);
+    }
+
+    #scaledCopy(x, y, width, height) {
+        const canvas = new OffscreenCanvas(Math.ceil(x + width), Math.ceil(y + height));
+        const context = canvas.getContext('2d');
+        context.imageSmoothingQuality = 'high';
+        context.drawImage(this.#own, x, y, width, height);
+        return canvas.transferToImageBitmap();
     }
 }
 
@@ -91,5 +127,5 @@ export async function loadPictures() {
     const pages = await Promise.all(window.picturePages);
     const book = new Book(pages);
     const pictures = entries.map(entry => book.add(new Picture(book, entry, scale)));
-    return {pictures, cut: book.cut};
+    return {pictures, allCutOut: book.allCutOut};
 }

@@ -21,12 +21,12 @@ class Host {
     #alarm;
     #life = new AbortController();
 
-    constructor(wasm, {pictures, cut}, sounds, deployment, endTurn) {
+    constructor(wasm, {pictures, allCutOut}, sounds, deployment, endTurn) {
         const {signal} = this.#life;
         signal.addEventListener('abort', endTurn);  // A tab that has exited lets the next one play.
         this.speaker = new Speaker(sounds, signal);
         this.screen = new Screen(wasm, pictures, signal, () => this.#machine.fullScreenLeft());
-        cut.then(() => signal.aborted || this.screen.repaint());
+        allCutOut.then(() => signal.aborted || this.screen.repaint());
         this.store = new Store(wasm.storeName);
         this.#machine = new wasm.Machine(this, deployment);
         this.#tickLength = wasm.tickLength;

@@ -1,8 +1,15 @@
 // A canvas over the whole page, with one pixel for each of the device's. Sprites are drawn at their
-// exact places, between pixels too, so that pictures which belong together never come apart. A
-// stretched picture also asks the browser for the whole screen.
+// places, between pixels too, and their images exactly from there, so that pictures which belong
+// together never come apart. A stretched picture also asks the browser for the whole screen.
 
 import {changedAreas, meet} from './changes.js';
+
+// A picture that the fine filter shrinks is scaled once for each part of a pixel at which it
+// begins, so its sprites' places are rounded to a sixteenth of a pixel: a symbol that runs down
+// its reel then needs few scalings.
+const parts = 16;
+const rounded = pixels => Math.round(pixels * parts) / parts;
+const exact = pixels => pixels;
 
 function leaveFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
@@ -110,12 +117,13 @@ export class Screen {
         const viewport = this.#viewport;
         const across = viewport.width / this.#wasm.pictureWidth;
         const down = viewport.height / this.#wasm.pictureHeight;
+        const place = this.#context.imageSmoothingQuality === 'high' ? rounded : exact;
         this.#sprites = [];
         for (let i = 0; i < this.#numbers.length; i += 4) {
             const [image, placeX, placeY, opacity] = this.#numbers.subarray(i, i + 4);
             const picture = this.#pictures[image];
-            const x = viewport.x + (placeX + picture.x) * across;
-            const y = viewport.y + (placeY + picture.y) * down;
+            const x = place(viewport.x + placeX * across) + picture.x * across;
+            const y = place(viewport.y + placeY * down) + picture.y * down;
             const width = picture.width * across;
             const height = picture.height * down;
             const area = {
