@@ -1,17 +1,31 @@
 // Times the app in Chromium: node bench/browser_ticks.mjs SITE_FOLDER PLACES [SECTION...], where
 // PLACES is the web build's browser_places.js. It needs the packages that a web build with its
-// tests installs. The sections are `start`, the first picture of five loads, `wakes`, the host's
-// wakings in a minute of play, and `ticks`, the ticks of a minute.
+// tests installs. The sections are `start`, the first picture of five loads on a phone and on a
+// desktop, `cpu`, the CPU time of half a minute of play beside that of a plain canvas page,
+// `wakes`, the host's wakings in a minute of play, and `ticks`, the ticks of a minute.
 
 import {execFileSync} from 'node:child_process';
+import {readdirSync, readFileSync} from 'node:fs';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 import {pageAddresses, startStandIn} from '../hosts/browser/server/stand_in.mjs';
 import {launchChromium, phone} from '../tests/browser/chromium.mjs';
 
 const ticksPerPass = 6;  // steps 30-35
 
+const desktop = {
+    viewport: {width: 1920, height: 1080},
+    deviceScaleFactor: 1,
+    hasTouch: true
+};
+const devices = {
+    '390x664 at 3': phone,
+    '1920x1080': desktop
+};
+
 // Runs in the page before its scripts. At each frame it looks whether the middle row of the
-// canvas is still black, and keeps the time of the first frame at which it is not.
+// canvas is still black, and keeps the time of the first frame at which it is not. On a wide
+// screen the picture covers the row's middle only.
 function watchFirstPicture() {
     window.firstPicture = new Promise(resolve => {
         const look = () => {
@@ -20,7 +34,8 @@ function watchFirstPicture() {
                 const {data} =
                     canvas.getContext('2d').getImageData(0, canvas.height >> 1, canvas.width, 1);
                 const lit = data.filter((value, i) => i % 4 !== 3 && value > 0).length;
-                if (lit > canvas.width / 4) return resolve(performance.now());
+                const least = Math.min(canvas.width, canvas.height) / 4;
+                if (lit > least) return resolve(performance.now());
             }
             requestAnimationFrame(look);
         };
@@ -30,19 +45,97 @@ function watchFirstPicture() {
 
 // Times from the moment the page is asked for, in a fresh context each time, so nothing is cached.
 async function start(browser, address) {
-    const times = [];
-    for (let run = 0; run < 5; ++run) {
-        const context = await browser.newContext(phone);
-        await context.addInitScript(watchFirstPicture);
-        const page = await context.newPage();
-        await page.goto(address);
-        times.push(await page.evaluate(() => window.firstPicture));
-        await context.close();
+    for (const [size, device] of Object.entries(devices)) {
+        const times = [];
+        for (let run = 0; run < 5; ++run) {
+            const context = await browser.newContext(device);
+            await context.addInitScript(watchFirstPicture);
+            const page = await context.newPage();
+            await page.goto(address);
+            times.push(await page.evaluate(() => window.firstPicture));
+            await context.close();
+        }
+        times.sort((a, b) => a - b);
+        const ms = time => time.toFixed(0);
+        console.log(`browser page to first picture at ${size}: median ${ms(times[2])} ms, ` +
+                    `${ms(times[0])}-${ms(times[4])} ms (at most 300)`);
     }
-    times.sort((a, b) => a - b);
-    const ms = time => time.toFixed(0);
-    console.log(`browser page to first picture: median ${ms(times[2])} ms, ` +
-                `${ms(times[0])}-${ms(times[4])} ms (at most 300)`);
+}
+
+// The yardstick for the app's CPU time: a canvas as large as the app's that draws one picture of
+// its size 20 times a second, and does nothing else.
+function plainLoop() {
+    const canvas = document.createElement('canvas');
+    canvas.width = Math.round(innerWidth * devicePixelRatio);
+    canvas.height = Math.round(innerHeight * devicePixelRatio);
+    canvas.style = 'position: fixed; inset: 0; width: 100%; height: 100%';
+    document.body.append(canvas);
+    const picture = new OffscreenCanvas(canvas.width, canvas.height);
+    const painter = picture.getContext('2d');
+    painter.fillStyle = '#369';
+    painter.fillRect(0, 0, canvas.width, canvas.height);
+    const context = canvas.getContext('2d', {alpha: false});
+    const period = 50;
+    const draw = () => {
+        context.drawImage(picture, 0, 0);
+        setTimeout(draw, period - performance.now() % period);
+    };
+    draw();
+}
+
+// The nanoseconds that all threads of the processes under this one have run.
+function cpuTime() {
+    const parents = new Map();
+    for (const name of readdirSync('/proc').filter(name => /^\d+$/.test(name))) {
+        try {
+            const stat = readFileSync(`/proc/${name}/stat`, 'utf8');
+            parents.set(name, stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+        } catch {
+            // It has ended.
+        }
+    }
+    const below = name =>
+        name === String(process.pid) || (parents.has(name) && below(parents.get(name)));
+    let sum = 0;
+    for (const name of parents.keys()) {
+        if (name === String(process.pid) || !below(name)) continue;
+        try {
+            for (const task of readdirSync(`/proc/${name}/task`)) {
+                sum += Number(
+                    readFileSync(`/proc/${name}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+            }
+        } catch {
+            // It has ended.
+        }
+    }
+    return sum;
+}
+
+// Each page has a browser of its own, and plays for half a minute once its start is over.
+async function cpuOf(device, open) {
+    const browser = await launchChromium();
+    const page = await (await browser.newContext(device)).newPage();
+    await open(page);
+    await sleep(2000);
+    const before = cpuTime();
+    await sleep(30_000);
+    const share = (cpuTime() - before) / 30e9;
+    await browser.close();
+    return share;
+}
+
+async function cpu(address, places) {
+    for (const [size, device] of Object.entries(devices)) {
+        const app = await cpuOf(device, async page => {
+            await page.goto(address);
+            await page.waitForFunction(() => localStorage.length > 0);
+            await tapAutostart(page, places);
+        });
+        const plain = await cpuOf(device, page => page.evaluate(plainLoop));
+        const percent = share => (100 * share).toFixed(2);
+        console.log(`CPU in play in Chromium at ${size}: ${percent(app)} % of a core, plain ` +
+                    `page ${percent(plain)} %, ${(app / plain).toFixed(2)} times (at most 1)`);
+    }
 }
 
 // Runs in the page, from one pass to the pass nearest to a minute later.
@@ -67,13 +160,17 @@ async function ticks(page) {
 
 // The host sleeps on one timer, which it sets again at each waking. The autostart button lies at
 // the foot of the front, and a tap there plays game after game.
-async function wakes(page, places) {
-    await page.waitForFunction(() => localStorage.length > 0);
+async function tapAutostart(page, places) {
     const box = await page.locator('canvas').boundingBox();
     const scale = Math.min(box.width / places.width, box.height / places.height);
     const {x, y} = places.autostart;
     await page.touchscreen.tap(box.x + box.width / 2 + (x - places.width / 2) * scale,
                                box.y + box.height / 2 + (y - places.height / 2) * scale);
+}
+
+async function wakes(page, places) {
+    await page.waitForFunction(() => localStorage.length > 0);
+    await tapAutostart(page, places);
     const count = await page.evaluate(() => new Promise(resolve => {
                                           const plain = window.setTimeout;
                                           let wakings = 0;
@@ -96,9 +193,13 @@ const places = JSON.parse(execFileSync(process.execPath, [placesScript]));
 const server = await startStandIn({site});
 const address = pageAddresses(`127.0.0.1:${server.address().port}`).app;
 const browser = await launchChromium();
-for (const section of sections.length ? sections : ['start', 'wakes', 'ticks']) {
+for (const section of sections.length ? sections : ['start', 'cpu', 'wakes', 'ticks']) {
     if (section === 'start') {
         await start(browser, address);
+        continue;
+    }
+    if (section === 'cpu') {
+        await cpu(address, places);
         continue;
     }
     const page = await browser.newPage(phone);
