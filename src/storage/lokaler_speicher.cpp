@@ -36,7 +36,7 @@ std::optional<double> wert_von(const Zeilen& zeilen, const Spieldatum& datum) {
     const std::string_view text = zeile->second;
     const std::optional<double> wert =
         datum.feld.ganz() ? std::optional<double>(parse_integer(text)) : parse_decimal(text);
-    if (!wert || !datum.erlaubt(*wert - datum.versatz)) return std::nullopt;
+    if (!wert || !datum.bereich.enthaelt(*wert - datum.versatz)) return std::nullopt;
     return wert;
 }
 
@@ -79,7 +79,7 @@ void lokal_speichern(Automat& a) {
         satz.append(1, '\n');
     };
     for (const Spieldatum& datum : spieldaten) {
-        zeile(datum.schluessel, datum.zu_speichern(a));
+        zeile(datum.schluessel, datum.in_den_speicher(a));
         // The app serves no customer, whatever its page says.
         if (datum.schluessel == "spiele") zeile("kundenid", std::nullopt);
     }

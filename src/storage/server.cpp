@@ -1,7 +1,6 @@
 #include "storage/server.h"
 
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,14 +19,9 @@ constexpr int meiste_wiederholungen = 40;
 constexpr std::size_t bestaetigungsfeld = 18;
 constexpr Millis speichern_alle{5000};
 
-// Drops the fraction, and wraps at 32 bits.
-double als_int32(double wert) {
-    const auto rest = static_cast<std::int64_t>(std::fmod(wert, 0x1p32));
-    return static_cast<std::int32_t>(rest);
-}
-
-// An empty or missing field keeps its value. A field that is no number, or out of its range, voids
-// the whole reply: the machine would start on wrong values, and save them over the customer's.
+// An empty or missing field keeps its value. A field that is no number, or out of what the
+// machine can hold, voids the whole reply: the machine would start on wrong values, and save them
+// over the customer's.
 void handleLoadSuccessful(Zustand& z, std::string_view antwort) {
     const std::string daten = url_variable(antwort, "daten").value_or("");
     std::vector<std::string_view> felder = split(daten, ';');
@@ -38,9 +32,10 @@ void handleLoadSuccessful(Zustand& z, std::string_view antwort) {
         if (felder[datum.antwortfeld].empty()) continue;
         const std::optional<double> wert = parse_decimal(felder[datum.antwortfeld]);
         if (!wert) return;
-        const bool ganz = datum.feld.ganz() || datum.schluessel == "vol";
-        const double betrag = ganz ? als_int32(*wert) : *wert;
-        if (!datum.erlaubt(betrag)) return;
+        const double zahl = datum.ganz_in_antwort ? std::trunc(*wert) : *wert;
+        if (!datum.in_antwort().enthaelt(zahl)) return;
+        // Only once it is known to fit may it become an int.
+        const double betrag = datum.ganz_in_antwort ? static_cast<int>(zahl) : zahl;
         datum.feld.setzen(neu, betrag + datum.versatz);
     }
     if (!felder[bestaetigungsfeld].empty()) neu.ok_2 = felder[bestaetigungsfeld];
@@ -52,8 +47,7 @@ void spiel_speichern(Automat& a) {
     std::string adresse = a.link;
     add_url_variable(adresse, "kundenid", a.kundenid.value_or(""));
     for (const Spieldatum& datum : spieldaten) {
-        add_url_variable(adresse, datum.variable,
-                         decimal_text(datum.zu_speichern(a) - datum.versatz));
+        add_url_variable(adresse, datum.variable, datum.an_den_server(a));
     }
     add_url_variable(adresse, "d6", a.ver);
     add_url_variable(adresse, "sending", "ok");

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
+#include <string>
 #include <string_view>
 
-#include "assets/places.h"
 #include "core/zustand.h"
+#include "platform/text.h"
 
 namespace tirno {
 
@@ -34,19 +34,31 @@ private:
     double Zustand::*reell_ = nullptr;
 };
 
-// The values that a field may take, without its offset.
+// The values that a field may take, without its offset. Only finite numbers are values.
 struct Bereich {
-    double kleinster = -std::numeric_limits<double>::infinity();
-    double groesster = std::numeric_limits<double>::infinity();
+    double kleinster = -std::numeric_limits<double>::max();
+    double groesster = std::numeric_limits<double>::max();
+
+    constexpr bool enthaelt(double wert) const { return wert >= kleinster && wert <= groesster; }
+
+    // Something that is not a number becomes the least value, so that nothing falls outside.
+    constexpr double begrenzt(double wert) const {
+        return wert >= kleinster ? std::min(wert, groesster) : kleinster;
+    }
+
+    constexpr Bereich und(Bereich b) const {
+        return {std::max(kleinster, b.kleinster), std::min(groesster, b.groesster)};
+    }
 };
 
-// An amount that its display cannot show comes only from damaged data: paid out a euro a tick, a
-// billion cents would take days, and in doubles 1e20 less a euro is still 1e20.
-constexpr Bereich was_zeigt(std::span<const DigitPlace> stellen) {
-    double groesster = 1;
-    for (std::size_t i = 0; i < stellen.size(); ++i) groesster *= 10;
-    return {0, groesster - 1};
-}
+inline constexpr Bereich ganzzahlig{std::numeric_limits<int>::min(),
+                                    std::numeric_limits<int>::max()};
+
+// Doubles count in single cents up to 2^53; beyond it 1e20 less a euro is still 1e20, and such a
+// credit would be paid out for ever. An amount keeps the offset's distance from it, so that it
+// counts in cents when it is held with the offset too. It may be negative, fractional or wider
+// than its display, which then shows its last digits.
+inline constexpr Bereich betraege{-(0x1p53 - zaehler_versatz), 0x1p53 - zaehler_versatz};
 
 // Any other ultra flag would give games free of stake that are not ultra special games.
 inline constexpr Bereich flagge{0, 1};
@@ -57,36 +69,40 @@ struct Spieldatum {
     std::size_t antwortfeld;      // its place in the server's record
     std::string_view variable;    // its name in a save request
     double versatz = 0;           // the store keeps the offset, the server never sees it
-    Bereich bereich{};
+    Bereich bereich{};            // what the store takes
+    bool ganz_in_antwort = feld.ganz();
 
-    // Anything else makes the whole record or reply damaged.
-    constexpr bool erlaubt(double wert) const {
-        return wert >= bereich.kleinster && wert <= bereich.groesster;
+    // A reply's whole number drops its fraction, and then an int must hold it.
+    constexpr Bereich in_antwort() const {
+        return ganz_in_antwort ? bereich.und(ganzzahlig) : bereich;
     }
 
-    // What a save writes, with the offset: never more than a load takes. An award can lift the
-    // special games above 9999 until the display refresh caps them, and a save may fall between.
-    double zu_speichern(const Zustand& z) const {
-        return std::min(feld.lesen(z) - versatz, bereich.groesster) + versatz;
+    // What the saves write, the store's with the offset and the server's without: never a value
+    // that the load on the same side refuses. A payout can carry an amount that was loaded near
+    // its bound beyond it, and then the save writes the bound.
+    double in_den_speicher(const Zustand& z) const {
+        return bereich.begrenzt(feld.lesen(z) - versatz) + versatz;
+    }
+    std::string an_den_server(const Zustand& z) const {
+        return decimal_text(in_antwort().begrenzt(feld.lesen(z) - versatz));
     }
 };
 
 // The store holds them in this order, with the customer id as its third line.
 inline constexpr Spieldatum spieldaten[] = {
-    {&Zustand::coins, "coins", 0, "coins", zaehler_versatz, was_zeigt(bank_digits)},
+    {&Zustand::coins, "coins", 0, "coins", zaehler_versatz, betraege},
     {&Zustand::spiele, "spiele", 4, "d1"},
-    {&Zustand::vol, "vol", 6, "d3"},
-    {&Zustand::auszahlquote, "auszahlquote", 7, "d4"},
-    {&Zustand::sonderspiele, "sonderspiele", 5, "d2", zaehler_versatz,
-     was_zeigt(special_games_digits)},
+    {&Zustand::vol, "vol", 6, "d3", 0, {}, true},
+    {&Zustand::auszahlquote, "auszahlquote", 7, "d4", 0, ganzzahlig},
+    {&Zustand::sonderspiele, "sonderspiele", 5, "d2", zaehler_versatz, betraege},
     {&Zustand::ultra_sonderspiele, "ultra_sonderspiele", 10, "d7", 0, flagge},
-    {&Zustand::muenzspeicher, "muenzspeicher", 8, "d5", zaehler_versatz, was_zeigt(credit_digits)},
-    {&Zustand::jackpot_L, "jackpot_L", 11, "d8"},
-    {&Zustand::jackpot_R, "jackpot_R", 12, "d9"},
-    {&Zustand::jackpot_M, "jackpot_M", 13, "d10"},
-    {&Zustand::display_jp_links, "display_jp_links", 14, "d11"},
-    {&Zustand::display_jp_rechts, "display_jp_rechts", 15, "d12"},
-    {&Zustand::top_risks, "top_risks", 16, "d13"},
+    {&Zustand::muenzspeicher, "muenzspeicher", 8, "d5", zaehler_versatz, betraege},
+    {&Zustand::jackpot_L, "jackpot_L", 11, "d8", 0, ganzzahlig},
+    {&Zustand::jackpot_R, "jackpot_R", 12, "d9", 0, ganzzahlig},
+    {&Zustand::jackpot_M, "jackpot_M", 13, "d10", 0, ganzzahlig},
+    {&Zustand::display_jp_links, "display_jp_links", 14, "d11", 0, ganzzahlig},
+    {&Zustand::display_jp_rechts, "display_jp_rechts", 15, "d12", 0, ganzzahlig},
+    {&Zustand::top_risks, "top_risks", 16, "d13", 0, ganzzahlig},
 };
 
 }  // namespace tirno

@@ -8,11 +8,13 @@
 
 namespace tirno {
 
-// What loaded game data may hold: each amount as far as its display goes, and a flag.
-inline bool within_displays(const Zustand& z) {
-    const auto between = [](double value, double most) { return value >= 0 && value <= most; };
-    return between(z.bank(), 999'999'999'999) && between(z.kredit(), 99'999) &&
-           between(z.sonderspielzahl(), 9'999) && between(z.ultra_sonderspiele, 1);
+// What loaded game data may hold: amounts that count in cents, also with their offset, either
+// way, and a flag.
+inline bool within_bounds(const Zustand& z) {
+    constexpr double most = 0x1p53 - zaehler_versatz;
+    const auto counts = [](double value) { return value >= -most && value <= most; };
+    return counts(z.bank()) && counts(z.kredit()) && counts(z.sonderspielzahl()) &&
+           (z.ultra_sonderspiele == 0 || z.ultra_sonderspiele == 1);
 }
 
 // The ticks are too few to come by the rare phases, so each gets a visit: those are the steps that

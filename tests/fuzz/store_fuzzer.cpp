@@ -1,5 +1,5 @@
-// Any bytes as the store's record. What the machine loads stays within its displays, and what it
-// then saves, it must be able to load.
+// Any bytes as the store's record. What the machine loads stays within what it can hold, and what
+// it then saves, it must be able to load.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tirno::Headless host;
     host.store.record.assign(data, data + size);
     host.tick(2);
-    if (!tirno::within_displays(host.automat)) std::abort();
+    if (!tirno::within_bounds(host.automat)) std::abort();
     play_on(host);
 
     tirno::Headless restarted;

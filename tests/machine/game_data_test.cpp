@@ -37,16 +37,26 @@ TEST(Store, ARestartKeepsAFinishedGameAndUndoesARunningOne) {
 }
 
 TEST(Store, ADamagedRecordIsKeptAndNoneOfItApplied) {
-    // Besides misshapen values: no readable bank, an amount below zero or beyond its display, and
-    // an ultra flag that is neither 0 nor 1.
+    // Besides misshapen values: no readable bank, an amount that no longer counts in cents held
+    // with its offset, either way, and an ultra flag that is neither 0 nor 1.
     const std::pair<std::string_view, std::string_view> damages[] = {
-        {"top_risks=2\n", ""},    {"kundenid=\n", ""},         {"vol=45", "vol=nan"},
-        {"spiele=12", "spiele="}, {"=5561", "=inf"},           {"jackpot_M=4", "jackpot_M=4.5"},
-        {"=900", "=9999999999"},  {"=4751", "=4751 ab"},       {"coins", "\357\273\277coins"},
-        {"coins", " coins"},      {"coins", "\001coins"},      {"coins=5561\n", ""},
-        {"=5561", "=4710"},       {"=5561", "=1000000004711"}, {"=4751", "=104711"},
-        {"=4751", "=4710.5"},     {"=4714", "=14711"},         {"=4714", "=-4714"},
-        {"=1\n", "=2\n"},         {"=1\n", "=-1\n"},
+        {"top_risks=2\n", ""},
+        {"kundenid=\n", ""},
+        {"vol=45", "vol=nan"},
+        {"spiele=12", "spiele="},
+        {"=5561", "=inf"},
+        {"jackpot_M=4", "jackpot_M=4.5"},
+        {"=900", "=9999999999"},
+        {"=4751", "=4751 ab"},
+        {"coins", "\357\273\277coins"},
+        {"coins", " coins"},
+        {"coins", "\001coins"},
+        {"coins=5561\n", ""},
+        {"=5561", "=9007199254740994"},
+        {"=4751", "=-9007199254731571"},
+        {"=4714", "=1e20"},
+        {"=1\n", "=2\n"},
+        {"=1\n", "=-1\n"},
     };
     for (const auto& [sound, damaged] : damages) {
         const std::string text = replaced(record, sound, damaged);
@@ -55,26 +65,55 @@ TEST(Store, ADamagedRecordIsKeptAndNoneOfItApplied) {
         EXPECT_EQ(game.a.bank(), 1000) << text;
         EXPECT_EQ(game.a.jackpot_L, 1) << text;
     }
-    // Only an empty record is a first start; this system never writes blanks alone.
+    // Only an empty record is a first start; the machine never writes blanks alone.
     for (const std::string blank : {"\n", " "}) EXPECT_EQ(Game(blank).store.damaged, blank);
     const Game first_start("");
     EXPECT_EQ(first_start.store.damaged, "");
     EXPECT_EQ(first_start.a.vol, 30);
 }
 
-TEST(Store, TheLargestAmountsThatTheDisplaysShowComeBack) {
-    std::string largest = replaced(record, "=5561", "=1000000004710");
-    largest = replaced(replaced(largest, "=4751", "=104710"), "=4714", "=14710");
-    Game game(largest);
-    EXPECT_EQ(game.store.damaged, "");
-    EXPECT_EQ(game.a.bank(), 999'999'999'999);
-    EXPECT_EQ(game.a.kredit(), 99'999);
-    EXPECT_EQ(game.a.sonderspielzahl(), 9'999);
+// Negative, fractional or wider than its display, an amount loads so long as it counts in cents,
+// and the next save writes it back. Special games above 9999 come down to 9999 at the display
+// refresh, as after an award.
+TEST(Store, EveryAmountThatCountsInCentsComesBack) {
+    const struct {
+        std::string_view sound, loaded, saved;
+        double (Zustand::*amount)() const;
+        double held;
+    } cases[] = {
+        {"coins=5561", "coins=4710", "", &Zustand::bank, -1},
+        {"coins=5561", "coins=1000000004711", "", &Zustand::bank, 1'000'000'000'000},
+        {"coins=5561", "coins=9007199254740992", "", &Zustand::bank, 9'007'199'254'736'281},
+        {"coins=5561", "coins=-9007199254731570", "", &Zustand::bank, -9'007'199'254'736'281},
+        {"muenzspeicher=4751", "muenzspeicher=4710.5", "", &Zustand::kredit, -0.5},
+        {"muenzspeicher=4751", "muenzspeicher=104711", "", &Zustand::kredit, 100'000},
+        {"sonderspiele=4714", "sonderspiele=4708", "", &Zustand::sonderspielzahl, -3},
+        {"sonderspiele=4714", "sonderspiele=14710", "", &Zustand::sonderspielzahl, 9'999},
+        {"sonderspiele=4714", "sonderspiele=14711.5", "sonderspiele=14710",
+         &Zustand::sonderspielzahl, 9'999},
+    };
+    for (const auto& c : cases) {
+        const std::string text = replaced(record, c.sound, c.loaded);
+        SCOPED_TRACE(text);
+        Game game(text);
+        EXPECT_EQ(game.store.damaged, "");
+        EXPECT_EQ((game.a.*c.amount)(), c.held);
+        game.store.record.clear();
+        game.run_to(33);
+        EXPECT_EQ(game.store.record, c.saved.empty() ? text : replaced(text, c.loaded, c.saved));
+    }
+}
 
-    // Until the display refresh caps them, an award may leave more than a record can hold.
-    game.a.sonderspiele = 10'040 + 4711;
+// A payout can carry an amount that was loaded near its bound past it, either way; the save then
+// writes the bound.
+TEST(Store, ASaveWritesNothingThatALoadRefuses) {
+    Game game;
+    game.hold(0x1p54, -0x1p54);
     lokal_speichern(game.a);
-    EXPECT_EQ(Game(game.store.record).a.sonderspielzahl(), 9'999);
+    const Game restarted(game.store.record);
+    EXPECT_EQ(restarted.store.damaged, "");
+    EXPECT_EQ(restarted.a.bank(), 9'007'199'254'736'281);
+    EXPECT_EQ(restarted.a.kredit(), -9'007'199'254'736'281);
 }
 
 // The page of the app build may carry any customer id; the app has none, and stores none.
@@ -140,18 +179,22 @@ TEST(Server, AppliesWhatAReplyHoldsUnlessANumberIsMisshapen) {
         bool confirmed;
     } cases[] = {
         {"daten=;;;;;;;;;;;;;;;;;;ok", 1000, 100, true},
-        {"daten=2.5%3B;;;;;;4294967303.9", 2.5, 7, false},
+        {"daten=2.5%3B;;;;;;2147483647.9", 2.5, 2147483647, false},
+        {"daten=;;;;;;;-2147483648.9", 1000, -2147483648, false},
         {replaced(reply, ";900;", ";9x;"), 1000, 100, false},
         {replaced(reply, "1500", "1e999"), 1000, 100, false},
         {"<html>", 1000, 100, false},
-        // Each amount as far as its display goes, and one digit more or below zero.
-        {"daten=999999999999;;;;;9999;;;99999;;1;;;;;;;;ok", 999'999'999'999, 100, true},
-        {replaced(reply, "1500", "1000000000000"), 1000, 100, false},
-        {replaced(reply, "1500", "-0.5"), 1000, 100, false},
-        {replaced(reply, ";40;", ";100000;"), 1000, 100, false},
-        {replaced(reply, ";40;", ";-10;"), 1000, 100, false},
-        {replaced(reply, ";12;3;", ";12;10000;"), 1000, 100, false},
-        {replaced(reply, ";12;3;", ";12;-1;"), 1000, 100, false},
+        // What the machine cannot hold: an amount that no longer counts in cents, either way, and
+        // a whole number beyond an int, which must not wrap into one.
+        {replaced(reply, "1500", "9007199254736282"), 1000, 100, false},
+        {replaced(reply, ";40;", ";-9007199254736282;"), 1000, 100, false},
+        {replaced(reply, ";12;3;", ";12;1e20;"), 1000, 100, false},
+        {replaced(reply, ";80;", ";2147483648;"), 1000, 100, false},
+        {replaced(reply, ";80;", ";-2147483649;"), 1000, 100, false},
+        {replaced(reply, ";45.9;", ";4294967341;"), 1000, 100, false},
+        {replaced(reply, ";800;", ";4294967296;"), 1000, 100, false},
+        {replaced(reply, ";;1;", ";;4294967297;"), 1000, 100, false},
+        {replaced(reply, ";;1;", ";;4294967296;"), 1000, 100, false},
         {replaced(reply, ";;1;", ";;2;"), 1000, 100, false},
         {replaced(reply, ";;1;", ";;-1;"), 1000, 100, false},
     };
@@ -163,6 +206,77 @@ TEST(Server, AppliesWhatAReplyHoldsUnlessANumberIsMisshapen) {
         EXPECT_EQ(page.automat.bank(), c.bank);
         EXPECT_EQ(page.automat.auszahlquote, c.rate);
     }
+}
+
+// Negative, fractional or wider than its display, an amount loads so long as it counts in cents;
+// special games above 9999 come down to 9999 at the display refresh, as after an award. The ultra
+// flag drops its fraction as every whole number does.
+TEST(Server, LoadsEveryAmountThatCountsInCents) {
+    const struct {
+        std::string_view sound, loaded;
+        double (Zustand::*amount)() const;
+        double held;
+        int ultra;
+    } cases[] = {
+        {"1500", "9007199254736281", &Zustand::bank, 9'007'199'254'736'281, 1},
+        {"1500", "-9007199254736281", &Zustand::bank, -9'007'199'254'736'281, 1},
+        {"1500", "1000000000000", &Zustand::bank, 1'000'000'000'000, 1},
+        {"1500", "-0.5", &Zustand::bank, -0.5, 1},
+        {";40;", ";100000;", &Zustand::kredit, 100'000, 1},
+        {";40;", ";-10;", &Zustand::kredit, -10, 1},
+        {";12;3;", ";12;-1;", &Zustand::sonderspielzahl, -1, 1},
+        {";12;3;", ";12;10000;", &Zustand::sonderspielzahl, 9'999, 1},
+        {";;1;", ";;1.9;", &Zustand::bank, 1500, 1},
+        {";;1;", ";;-0.5;", &Zustand::bank, 1500, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loaded);
+        Page page;
+        page.answer(replaced(reply, c.sound, c.loaded));
+        EXPECT_EQ(page.tick(7), 16);
+        EXPECT_EQ((page.automat.*c.amount)(), c.held);
+        EXPECT_EQ(page.automat.ultra_sonderspiele, c.ultra);
+    }
+}
+
+// The places that a display lights, from its highest down, with a blank for a dark one.
+std::string lit_places(const Automat& a, const std::string& display, int places) {
+    const auto shown = shown_pictures(a);
+    std::string lit(places, ' ');
+    for (int place = 1; place <= places; ++place) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            if (shown.contains(display + std::to_string(place) + '_' + digit)) {
+                lit[places - place] = digit;
+            }
+        }
+    }
+    return lit;
+}
+
+// A customer's credit of 1234.56 euros shows its last five digits and is paid out into the bank.
+TEST(Server, AWideCreditShowsItsLastDigitsAndIsPaidOut) {
+    Page page;
+    page.answer(replaced(reply, ";40;", ";123456;"));
+    page.tick(3);
+    EXPECT_EQ(lit_places(page.automat, "display_m_", 5), "23456");
+
+    for (int ticks = 0; page.automat.kredit() > 0 && ticks < 5000; ++ticks) page.tick();
+    EXPECT_EQ(page.automat.kredit(), 0);
+    EXPECT_EQ(page.automat.bank(), 1500 + 123456);
+}
+
+// A payout can carry an amount that was loaded near its bound past it, either way; the save then
+// sends the bound.
+TEST(Server, ASaveSendsNothingThatALoadRefuses) {
+    Page page;
+    page.answer(reply);
+    page.tick(20);
+    page.automat.coins = 0x1p54;
+    page.automat.muenzspeicher = -0x1p54;
+    page.tick(200);
+    const std::string saved = std::string(query_of(page.http.requests.at(1).url));
+    EXPECT_EQ(url_variable(saved, "coins"), "9007199254736281");
+    EXPECT_EQ(url_variable(saved, "d5"), "-9007199254736281");
 }
 
 TEST(Server, GivesUpAfterFortyRepeats) {
