@@ -72,15 +72,16 @@ void Anzeigen::auszahlfeld_aufstellen(Automat& a) {
     ebene_.controls = {&munz_};
 }
 
-// Special games that the display has no room for are lost.
+// Special games that the display has no room for are lost. A negative or fractional counter shows
+// its digits and leaves the places of its sign and point dark; a wide one shows its last digits.
 void Anzeigen::d_coin(Zustand& z) {
     z.sonderspiele = std::min(z.sonderspiele, meiste_sonderspiele + zaehler_versatz);
 
-    kredit_.zeigen("00000" + decimal_text(z.kredit()));
-    sonderspiele_.zeigen(decimal_text(z.sonderspielzahl()));
+    kredit_.zeigen("00000" + decimal_text_less(z.muenzspeicher, zaehler_versatz));
+    sonderspiele_.zeigen(decimal_text_less(z.sonderspiele, zaehler_versatz));
     jp_rechts_.zeigen(decimal_text(z.display_jp_rechts));
     jp_links_.zeigen(decimal_text(z.display_jp_links));
-    bank_.zeigen(z.bank() == 0 ? "000" : decimal_text(z.bank()));
+    bank_.zeigen(z.bank() == 0 ? "000" : decimal_text_less(z.coins, zaehler_versatz));
 }
 
 }  // namespace tirno

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -20,6 +21,22 @@ std::string decimal_text(double value) {
         if (std::strtod(text, nullptr) == value) break;
     }
     return text;
+}
+
+std::string decimal_text_less(double held, double offset) {
+    const double value = held - offset;
+    if (offset == 0 || !std::isfinite(value)) return decimal_text(value);
+    constexpr int kept_digits = 15;
+    char text[400];  // the widest double has 309 digits before its point
+    const int whole_digits =
+        std::snprintf(text, sizeof text, "%.0f", std::max(std::abs(held), std::abs(value)));
+    std::snprintf(text, sizeof text, "%.*f", std::max(kept_digits - whole_digits, 0), value);
+    std::string rounded = text;
+    if (rounded.find('.') != rounded.npos) {
+        rounded.erase(rounded.find_last_not_of('0') + 1);
+        if (rounded.back() == '.') rounded.pop_back();
+    }
+    return rounded == "-0" ? "0" : rounded;
 }
 
 std::optional<double> parse_decimal(std::string_view text) {

@@ -84,7 +84,7 @@ struct Spieldatum {
         return bereich.begrenzt(feld.lesen(z) - versatz) + versatz;
     }
     std::string an_den_server(const Zustand& z) const {
-        return decimal_text(in_antwort().begrenzt(feld.lesen(z) - versatz));
+        return decimal_text_less(in_antwort().begrenzt(feld.lesen(z) - versatz) + versatz, versatz);
     }
 };
 

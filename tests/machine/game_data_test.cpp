@@ -265,6 +265,23 @@ TEST(Server, AWideCreditShowsItsLastDigitsAndIsPaidOut) {
     EXPECT_EQ(page.automat.bank(), 1500 + 123456);
 }
 
+// A fractional amount shows its digits and leaves the place of its point dark, and the save sends
+// it as it came, without the rounding that the offset adds. The save also holds the 9999 special
+// games that the refresh has left of 12000.
+TEST(Server, FractionalAmountsShowTheirDigitsAndAreSavedAsTheyCame) {
+    Page page;
+    std::string fractional = replaced(replaced(reply, ";40;", ";1234.56;"), "1500", "-5.9");
+    page.answer(replaced(fractional, ";12;3;", ";12;12000;"));
+    page.tick(3);
+    EXPECT_EQ(lit_places(page.automat, "display_m_", 5), "34 56");
+    EXPECT_EQ(lit_places(page.automat, "display_", 12), "         5 9");
+    page.tick(200);
+    const std::string saved(query_of(page.http.requests.at(1).url));
+    EXPECT_EQ(url_variable(saved, "d5"), "1234.56");
+    EXPECT_EQ(url_variable(saved, "coins"), "-5.9");
+    EXPECT_EQ(url_variable(saved, "d2"), "9999");
+}
+
 // A payout can carry an amount that was loaded near its bound past it, either way; the save then
 // sends the bound.
 TEST(Server, ASaveSendsNothingThatALoadRefuses) {

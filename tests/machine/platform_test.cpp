@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -66,6 +67,20 @@ TEST(Text, NumbersReadBackAsTheyWereWritten) {
     for (const char* text : {"", "1.5", "2147483648", "7x"}) {
         EXPECT_EQ(parse_integer(text), std::nullopt) << text;
     }
+}
+
+// What the offset's rounding adds below fifteen digits is dropped, and so is a sign left alone.
+TEST(Text, AnAmountHeldWithAnOffsetReadsAsItWasGiven) {
+    const double offset = 4711;
+    const std::pair<double, const char*> cases[] = {
+        {1234.56 + offset, "1234.56"},
+        {-5.9 + offset, "-5.9"},
+        {0x1p53, "9007199254736281"},
+        {std::nextafter(offset, 0), "0"},
+        {-0x1p53 + 2 * offset, "-9007199254736281"},
+    };
+    for (const auto& [held, text] : cases) EXPECT_EQ(decimal_text_less(held, offset), text);
+    EXPECT_EQ(decimal_text_less(1.0 / 3, 0), decimal_text(1.0 / 3));
 }
 
 TEST(Url, VariablesSurviveEncoding) {
