@@ -245,6 +245,29 @@ describe('the page', {concurrency: 3}, () => {
         }
     });
 
+    // As when the page opens again while its tab closes: the first request for a file fails.
+    it('asks again for each kind of file that failed once', async t => {
+        const v = await visit(t);
+        const alert = v.page.getByRole('alert');
+        for (const file of ['pictures-0.webp', 'pictures.txt', 'machine.wasm', 'sounds/win.mp3']) {
+            let requests = 0;
+            const path = `/app/${file}`;
+            await v.page.route(
+                `**${path}`,
+                route => ++requests === 1 ? route.abort('connectionreset') : route.continue());
+            const again = v.page.waitForEvent('requestfinished',
+                                              request => new URL(request.url()).pathname === path);
+            await v.page.goto(v.addresses.app);
+            const given = alert.waitFor().then(() => 'given up');
+            given.catch(() => {});
+            assert.equal(await Promise.race([again.then(() => 'asked again'), given]),
+                         'asked again', file);
+            await until(async () => await v.bank() === 1000);
+            assert.equal(await alert.count(), 0, file);
+            await v.page.unroute(`**${path}`);
+        }
+    });
+
     it('says so if any kind of file is missing or damaged', async t => {
         const v = await visit(t);
         const files = [

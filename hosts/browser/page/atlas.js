@@ -7,7 +7,7 @@ import {fetchFile} from './network.js';
 import {border} from './picture_border.js';
 
 async function loadIndex() {
-    const text = await (await fetchFile('pictures.txt')).text();
+    const text = await fetchFile('pictures.txt', 'text');
     const [[scale, pageCount, imageCount], ...entries] =
         text.trim().split('\n').map(line => line.split(' ').map(Number));
     if (entries.length !== imageCount) throw new Error('pictures.txt is damaged');

@@ -79,8 +79,7 @@ class Host {
 }
 
 async function loadMachine() {
-    const file = await fetchFile('machine.wasm');
-    return instantiate({wasmBinary: await file.arrayBuffer()});
+    return instantiate({wasmBinary: await fetchFile('machine.wasm', 'arrayBuffer')});
 }
 
 // The machine starts when it has every picture, so no game lacks one. The sounds are not heard

@@ -17,8 +17,7 @@ const now = () => performance.now() / 1000;
 export function loadSounds(names) {
     const decoder = new OfflineAudioContext(1, 1, sampleRate);
     const load = async name => {
-        const file = await fetchFile(`sounds/${name}.mp3`);
-        return decoder.decodeAudioData(await file.arrayBuffer());
+        return decoder.decodeAudioData(await fetchFile(`sounds/${name}.mp3`, 'arrayBuffer'));
     };
     return Promise.all(names.map(async takes => new Takes(await Promise.all(takes.map(load)))));
 }
