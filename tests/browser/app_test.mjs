@@ -81,6 +81,19 @@ describe('the app', {concurrency: 3}, () => {
         v.assertClean();
     });
 
+    // The browser would hand the machine a lone surrogate joined with the line break after it.
+    it('loads a record whose customer id holds a lone surrogate', async t => {
+        const v = await visit(t);
+        const record = 'coins=6211\nspiele=3\nkundenid=\ud800\nvol=30\nauszahlquote=100\n' +
+            'sonderspiele=4711\nultra_sonderspiele=0\nmuenzspeicher=4911\njackpot_L=1\n' +
+            'jackpot_R=1\njackpot_M=1\ndisplay_jp_links=777\ndisplay_jp_rechts=777\ntop_risks=0\n';
+        await v.page.addInitScript(stored => localStorage.setItem('tirno', stored), record);
+        await v.page.goto(v.addresses.app);
+        assert.equal(await until(() => v.bank()), 1500);
+        assert.equal(await stored(v, 'tirno.damaged'), null);
+        v.assertClean();
+    });
+
     it('keeps each damaged record under a key of its own', async t => {
         const v = await visit(t);
         const damage = record =>

@@ -1,5 +1,9 @@
 // The app's record in localStorage. A browser may refuse any access, and the game goes on without.
 
+// The machine takes UTF-8, which has no lone surrogate: the encoder makes each one U+FFFD.
+const encoder = new TextEncoder();
+const decoder = new TextDecoder();
+
 export class Store {
     #key;
     #record = '';  // what the storage holds, as far as this page knows
@@ -14,7 +18,7 @@ export class Store {
         this.#writable = attempt(() => {
             this.#record = localStorage.getItem(this.#key) ?? '';
         });
-        return this.#record;
+        return decoder.decode(encoder.encode(this.#record));
     }
 
     // An unchanged record is not written, so a tab left idle never undoes another tab's games.
