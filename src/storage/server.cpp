@@ -92,7 +92,7 @@ void Server::spieldaten_laden(Ablauf& ablauf) {
 }
 
 void Server::anfragen(Automat& a) {
-    if (!a.kundenid) a.kundenid = "7777";
+    if (!a.kundenid) a.kundenid = kundenid_ohne_angabe;
     if (a.link.empty()) return handleLoadError(a);
 
     std::string scriptRequest = a.link;

@@ -147,8 +147,9 @@ describe('the app', {concurrency: 3}, () => {
         await v.tap(places.autostart);
         await until(() => games(first) > 0);
 
+        // The record is the origin's, whatever link leads to the app.
         const second = await v.openTab();
-        await second.goto(v.addresses.app);
+        await second.goto(v.addresses.app.replace(/\/$/, '//'));
         await waits(second);
         const gamesThen = games(first);
         await until(() => games(first) > gamesThen);
@@ -179,12 +180,39 @@ describe('the app', {concurrency: 3}, () => {
         v.assertClean();
     });
 
-    it('plays where the browser has no locks', async t => {
+    // Without locks the tabs play at once, but one that finds the record written by another stops
+    // rather than write over that tab's games.
+    it('plays where the browser has no locks, and lets no tab undo another\'s games', async t => {
         const v = await visit(t);
-        await v.page.addInitScript(() => delete Navigator.prototype.locks);
-        await v.page.goto(v.addresses.app);
-        await until(async () => await v.bank() === 1000);
-        assert.equal(await v.page.evaluate(() => navigator.locks), undefined);
+        const accessesBy = await watchRecord(v.context);
+        await v.context.addInitScript(() => {
+            delete Navigator.prototype.locks;
+            delete window.BroadcastChannel;
+        });
+        const games = tab => accessesBy(tab)
+                                 .filter(({kind}) => kind === 'write')
+                                 .map(({record}) => Number(/^spiele=(\d+)$/m.exec(record)[1]));
+        const first = v.page;
+        await first.goto(v.addresses.app);
+        await until(() => games(first).length > 0);
+
+        const second = await v.openTab();
+        await second.goto(v.addresses.app);
+        v.frame = second.mainFrame();
+        await until(() => v.bank());
+        v.page = second;
+        await v.tap(places.autostart);
+        await until(() => games(second).length > 0);
+
+        v.page = first;
+        v.frame = first.mainFrame();
+        const stopped = async () => /in einem anderen Tab/.test(await first.innerText('body'));
+        await v.tap(places.autostart);
+        await until(async () => games(first).length > 1 || await stopped());
+        assert.deepEqual(games(first), [0]);
+        assert.ok(await stopped());
+        const played = games(second).length;
+        await until(() => games(second).length > played);
         v.assertClean();
     });
 

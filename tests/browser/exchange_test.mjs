@@ -85,6 +85,48 @@ describe('the exchange', {concurrency: 3}, () => {
         });
     }
 
+    // Two tabs of one customer would each save over the other's games. The browser's locks keep
+    // them apart; without locks the tabs of an origin agree among themselves.
+    for (const locks of ['locks', 'no locks']) {
+        it(`plays a customer in one tab at a time, by any link, with ${locks}`, async t => {
+            const v = await visit(t);
+            if (locks === 'no locks') {
+                await v.context.addInitScript(() => delete Navigator.prototype.locks);
+            }
+            const address = (customer, path = '/web/') =>
+                `http://${v.host}${path}?hostname=${v.host}&kundenid=${customer}`;
+            const gamesOf = customer =>
+                v.saves.filter(save => save.kundenid === customer).map(save => Number(save.d1));
+            const first = v.page;
+            await first.goto(address('42'));
+            await until(() => v.saves.length > 0);
+            await v.tap(places.autostart);
+            await until(() => gamesOf('42').at(-1) > 0);
+
+            const second = await v.openTab();
+            await second.goto(address('42', '/web//'));
+            await until(async () => /in einem anderen Tab/.test(await second.innerText('body')));
+            const other = await v.openTab();
+            await other.goto(address('43'));
+            await until(() => gamesOf('43').length > 0);
+            const gamesThen = gamesOf('42').at(-1);
+            await until(() => gamesOf('42').at(-1) > gamesThen);
+            assert.equal(await second.locator('canvas').count(), 0);
+
+            // Without locks the waiting tab starts afresh, and its page is gone for a moment.
+            await first.close();
+            const loadsThen = v.loads.length;
+            v.frame = second.mainFrame();
+            await until(() => v.bank().catch(() => 0));
+            assert.ok(v.loads.length > loadsThen);
+            const saves = gamesOf('42').length;
+            await until(() => gamesOf('42').length > saves);
+            const games = gamesOf('42');
+            assert.ok(games.every((count, i) => i === 0 || count >= games[i - 1]), String(games));
+            v.assertClean();
+        });
+    }
+
     it('ignores a reply that comes late', async t => {
         let answerLate;
         const late = new Promise(resolve => answerLate = resolve);

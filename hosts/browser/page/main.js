@@ -21,13 +21,16 @@ class Host {
     #alarm;
     #life = new AbortController();
 
-    constructor(wasm, {pictures, allCutOut}, sounds, deployment, endTurn) {
+    constructor(wasm, {pictures, allCutOut}, sounds, deployment, turn) {
         const {signal} = this.#life;
-        signal.addEventListener('abort', endTurn);  // A tab that has exited lets the next one play.
+        // A tab that has exited lets the next one play, and one whose record another tab plays
+        // stops.
+        signal.addEventListener('abort', () => turn.end());
+        turn.lost.addEventListener('abort', () => this.end(), {signal});
         this.speaker = new Speaker(sounds, signal);
         this.screen = new Screen(wasm, pictures, signal, () => this.#machine.fullScreenLeft());
         allCutOut.then(() => signal.aborted || this.screen.repaint());
-        this.store = new Store(wasm.storeName);
+        this.store = new Store(wasm.storeName, () => turn.lose());
         this.#machine = new wasm.Machine(this, deployment);
         this.#tickLength = wasm.tickLength;
 
@@ -83,23 +86,27 @@ async function loadMachine() {
 }
 
 // The machine starts when it has every picture, so no game lacks one. The sounds are not heard
-// before the first tap, and a sound that the machine plays before they are in waits for them.
+// before the first tap, and a sound that the machine plays before they are in waits for them. A
+// tab that waits for its turn has the machine and the pictures ready when the turn comes.
 export async function run(deployment) {
-    const endTurn = await awaitTurn();
+    const pictures = loadPictures();
+    pictures.catch(() => {});  // It is awaited below, once the turn has come.
+    const wasm = await loadMachine();
+    const turn = await awaitTurn(wasm.recordName(deployment));
     let host;
     try {
-        const machine = loadMachine();
-        const sounds = machine.then(wasm => loadSounds(wasm.soundNames()));
+        const sounds = loadSounds(wasm.soundNames());
         sounds.catch(() => {});  // It is awaited below, once the machine runs.
-        const [wasm, pictures] = await Promise.all([machine, loadPictures()]);
-        host = new Host(wasm, pictures, sounds, deployment, endTurn);
+        const loaded = await pictures;
+        if (turn.lost.aborted) return;
+        host = new Host(wasm, loaded, sounds, deployment, turn);
         host.start();
         await sounds;
     } catch (error) {
         if (host) {
             host.end();
         } else {
-            endTurn();
+            turn.end();
         }
         throw error;
     }

@@ -8,9 +8,12 @@ export class Store {
     #key;
     #record = '';  // what the storage holds, as far as this page knows
     #writable = true;
+    #taken;
 
-    constructor(key) {
+    // `taken` is called in place of a write once another tab has written the record.
+    constructor(key, taken) {
         this.#key = key;
+        this.#taken = taken;
     }
 
     // A record that could not be read must not be replaced by a new game's.
@@ -21,9 +24,16 @@ export class Store {
         return decoder.decode(encoder.encode(this.#record));
     }
 
-    // An unchanged record is not written, so a tab left idle never undoes another tab's games.
+    // An unchanged record is not written, so a tab left idle never undoes another tab's games; nor
+    // is one over a record that this tab has not seen, which another tab's games wrote.
     write(record) {
         if (record === this.#record || !this.#writable) return;
+        let stored;
+        if (!attempt(() => stored = localStorage.getItem(this.#key) ?? '')) return;
+        if (stored !== this.#record) {
+            this.#writable = false;
+            return this.#taken();
+        }
         if (attempt(() => localStorage.setItem(this.#key, record))) this.#record = record;
     }
 
