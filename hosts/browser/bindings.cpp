@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -65,7 +66,12 @@ public:
           machine_({random_, ports_, ports_, &ports_, &ports_}, deployment) {}
 
     void advance(double now) { machine_.advance(Millis{static_cast<Millis::rep>(now)}); }
-    double next_due() const { return static_cast<double>(machine_.next_due().count()); }
+    // Infinity while nothing is due.
+    double next_due() const {
+        const Millis due = machine_.next_due();
+        if (due == Millis::max()) return std::numeric_limits<double>::infinity();
+        return static_cast<double>(due.count());
+    }
     void set_resting(bool resting) { machine_.set_resting(resting); }
 
     void pointer_down(int pointer, Point at) { machine_.pointer_down(pointer, at); }
@@ -132,7 +138,6 @@ EMSCRIPTEN_BINDINGS(tirno) {
     constant("pictureWidth", picture_width);
     constant("pictureHeight", picture_height);
     constant("opaque", opaque);
-    constant("tickLength", static_cast<double>(tick_length.count()));
     constant("storeName", std::string(Store::name));
     function("soundNames", sound_names);
     function("recordName", record_name);

@@ -99,10 +99,12 @@ void Loudspeaker::set_volume(double volume) {
     mixer_.set_volume(volume);
 }
 
-void Loudspeaker::rest_if_silent() {
+std::chrono::milliseconds Loudspeaker::rest_if_silent() {
     const auto now = Time::now();
     if (const std::scoped_lock lock(mutex_); !mixer_.silent()) last_heard_ = now;
-    if (now - last_heard_ > long_silence) close();
+    if (now - last_heard_ >= long_silence) close();
+    if (device_ == 0) return std::chrono::milliseconds::max();
+    return std::chrono::ceil<std::chrono::milliseconds>(last_heard_ + long_silence - now);
 }
 
 void Loudspeaker::open() {

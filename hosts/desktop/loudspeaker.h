@@ -25,7 +25,9 @@ public:
     void stop_all() override;
     void set_volume(double volume) override;
 
-    void rest_if_silent();
+    // Closes the device after a long silence. Tells how soon it wants to be asked again,
+    // `max()` while the device is closed.
+    std::chrono::milliseconds rest_if_silent();
 
 private:
     using Time = std::chrono::steady_clock;

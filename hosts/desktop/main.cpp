@@ -1,5 +1,5 @@
 // The desktop app: the machine with a window, a loudspeaker and a file, asleep between its ticks.
-// While nobody can see the window its ticks stand still, as in a hidden browser tab.
+// While nobody can see the window its ticks and digits rest, and it sleeps until it is shown.
 
 #include <SDL.h>
 
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <limits>
 #include <random>
 
 #include "desktop/atlas.h"
@@ -30,10 +31,18 @@ std::filesystem::path artwork_folder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "artwork/baked";
 }
 
-// A timer that falls between two ticks waits for the second, which saves a quarter of all wakings.
 Millis time_to_sleep(const Machine& machine) {
-    const Millis tick = (machine.next_due() + tick_length - Millis{1}) / tick_length * tick_length;
-    return std::max(tick - since_launch(), Millis{0});
+    const Millis due = machine.next_due();
+    if (due == Millis::max()) return due;
+    return std::max(due - since_launch(), Millis{0});
+}
+
+// `Millis::max()` waits for ever: a window that is shown again sends an event.
+int wait_for_event(SDL_Event& event, Millis longest) {
+    if (longest == Millis::max()) return SDL_WaitEvent(&event);
+    const auto most = std::numeric_limits<int>::max();
+    return SDL_WaitEventTimeout(&event,
+                                static_cast<int>(std::min<Millis::rep>(longest.count(), most)));
 }
 
 void play(Machine& machine, Window& window, Loudspeaker& speaker) {
@@ -42,12 +51,11 @@ void play(Machine& machine, Window& window, Loudspeaker& speaker) {
         machine.advance(since_launch());
         machine.update_sprites();
         window.show(machine.sprites());
-        speaker.rest_if_silent();
+        const Millis sleep = std::min(time_to_sleep(machine), speaker.rest_if_silent());
 
         // All waiting events come before the next picture, so a resize is drawn at its last size.
-        const Millis sleep = time_to_sleep(machine);
         SDL_Event event;
-        for (int got = SDL_WaitEventTimeout(&event, sleep.count()); got != 0 && !window.closed();
+        for (int got = wait_for_event(event, sleep); got != 0 && !window.closed();
              got = SDL_PollEvent(&event)) {
             window.handle(event);
             pointers.handle(event, window.layout());

@@ -49,7 +49,8 @@ void Anzeigen::aufbau(Ablauf& ablauf) {
     phase.schritt(4, [this](Automat& a) { ziffern_aufstellen(a); });
     phase.schritt(6, [this](Automat& a) {
         auszahlfeld_aufstellen(a);
-        a.clock.every(auffrischen_alle, [this, &a] { d_coin(a); });
+        // Only the ticks and a load reply change what it shows, so it rests with the ticks.
+        a.clock.every(auffrischen_alle, [this, &a] { d_coin(a); }).rests = true;
     });
 }
 

@@ -94,6 +94,7 @@ Machine::Machine(Ports ports, const Deployment& deployment)
       ticks_(automat_.clock.every(tick_length, [this] { automat_.takt(); })) {
     ticks_.due = Millis{0};
     ticks_.catch_up = 3;
+    ticks_.rests = true;
 
     features_->lay_frame(automat_.ablauf, deployment);
     lay_wins(automat_.ablauf);
@@ -115,6 +116,14 @@ Machine::Machine(Ports ports, const Deployment& deployment)
 }
 
 Machine::~Machine() = default;
+
+// Waking for the timer alone would cost a quarter more wakings, and it is as well served by the
+// next tick. The ticks lie on multiples of their length.
+Millis Machine::next_due() const {
+    const Millis due = automat_.clock.next_due();
+    if (due == Millis::max()) return due;
+    return (due + tick_length - Millis{1}) / tick_length * tick_length;
+}
 
 void Machine::full_screen_left() {
     automat_.vollbild = 0;

@@ -25,10 +25,14 @@ public:
 
     // Runs the ticks and timers that are due. Time counts from 0, where the first tick lies.
     void advance(Millis now) { automat_.clock.advance(now); }
-    // When `advance` has something to do again; `Millis::max()` once the app has ended.
-    Millis next_due() const { return automat_.clock.next_due(); }
-    // While the machine rests its ticks stand still, and its timers go on.
-    void set_resting(bool resting) { ticks_.running = !resting; }
+    // When `advance` has something to do again, always on a tick: a timer that falls between two
+    // ticks waits for the second. `Millis::max()` while nothing is due: once the app has ended,
+    // and while the app rests.
+    Millis next_due() const;
+    // While the machine rests its ticks and the refresh of its digits stand still, and the save
+    // of the web builds goes on. A load reply may still change the counters, and the digits show
+    // them as it wakes.
+    void set_resting(bool resting) { automat_.clock.set_resting(resting); }
 
     // Places are in picture units. The menu's buttons act when their pointer comes up inside
     // them; a cancelled pointer, whose touch the system has taken over, lets go and does nothing.

@@ -16,8 +16,9 @@ void Clock::advance(Millis now) {
         if (too_late >= Millis{0}) timer.due += (too_late / timer.period + 1) * timer.period;
     }
     for (Millis due = next_due(); due <= now; due = next_due()) {
-        Timer& timer = *std::find_if(timers_.begin(), timers_.end(),
-                                     [due](const Timer& t) { return t.running && t.due == due; });
+        Timer& timer = *std::find_if(timers_.begin(), timers_.end(), [this, due](const Timer& t) {
+            return beats(t) && t.due == due;
+        });
         now_ = due;
         timer.due += timer.period;
         timer.fire();
@@ -29,7 +30,7 @@ Millis Clock::next_due() const {
     Millis due = Millis::max();
     if (stopped_) return due;
     for (const Timer& timer : timers_) {
-        if (timer.running) due = std::min(due, timer.due);
+        if (beats(timer)) due = std::min(due, timer.due);
     }
     return due;
 }

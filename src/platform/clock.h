@@ -16,8 +16,8 @@ public:
         Millis due;
         Millis period;
         std::function<void()> fire;
-        int catch_up = 1;  // the most beats that it makes up for after a stall
-        bool running = true;
+        int catch_up = 1;    // the most beats that it makes up for after a stall or a rest
+        bool rests = false;  // has no beats while the clock rests
     };
 
     // Starts a timer whose first beat comes one period from now. It lives as long as the clock.
@@ -29,12 +29,19 @@ public:
     // The time of the next beat; `Millis::max()` if no timer runs.
     Millis next_due() const;
 
+    // The timers that rest make up for the beats that they missed as after a stall, so one that
+    // missed a beat fires as soon as the clock has woken.
+    void set_resting(bool resting) { resting_ = resting; }
+
     // Silences every timer for good.
     void stop() { stopped_ = true; }
 
 private:
+    bool beats(const Timer& timer) const { return !(resting_ && timer.rests); }
+
     std::list<Timer> timers_;
     Millis now_{0};
+    bool resting_ = false;
     bool stopped_ = false;
 };
 

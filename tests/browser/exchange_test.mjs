@@ -50,6 +50,13 @@ async function redirecting(t, host, sendsOn) {
     return {host: `127.0.0.1:${server.address().port}`, redirected};
 }
 
+function hide(page, hidden) {
+    return page.evaluate(value => {
+        Object.defineProperty(document, 'hidden', {value, configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+}
+
 describe('the exchange', {concurrency: 3}, () => {
     it('gives up on a server that never confirms, after 41 requests', async t => {
         const v = await visit(t, {exchange: () => 'daten='});
@@ -181,10 +188,7 @@ describe('the exchange', {concurrency: 3}, () => {
     it('rests while hidden but goes on saving, and ends for good at the exit', async t => {
         const v = await visit(t);
         const {page} = v;
-        const setHidden = hidden => page.evaluate(value => {
-            Object.defineProperty(document, 'hidden', {value, configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));
-        }, hidden);
+        const setHidden = hidden => hide(page, hidden);
         await v.holdTime();
         await page.goto(v.addresses.web);
         await v.runUntil(() => v.saves.length > 0);
@@ -205,6 +209,33 @@ describe('the exchange', {concurrency: 3}, () => {
         await setHidden(false);
         await page.clock.runFor(15_000);
         assert.match(await page.innerText('body'), /^tirno wurde beendet/);
+        v.assertClean();
+    });
+
+    it('sleeps while hidden before its save has started', async t => {
+        let answer;
+        const reply = new Promise(resolve => answer = resolve);
+        const v = await visit(t, {exchange: () => reply});
+        const {page} = v;
+        await v.holdTime();
+        await page.goto(v.addresses.web);
+        await v.runUntil(() => v.loads.length > 0);
+
+        await page.evaluate(() => {
+            const plain = window.setTimeout;
+            window.wakings = 0;
+            window.setTimeout = (handler, delay) => {
+                if (String(handler).includes('#wake')) ++window.wakings;
+                return plain(handler, delay);
+            };
+        });
+        await hide(page, true);
+        await page.clock.runFor(10_000);
+        assert.equal(await page.evaluate(() => window.wakings), 0);
+
+        answer(recordWithBank(1500));
+        await hide(page, false);
+        await v.runUntil(async () => v.saves.length > 0 && await v.bank() === 1500);
         v.assertClean();
     });
 });

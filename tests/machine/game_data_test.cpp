@@ -165,6 +165,21 @@ TEST(Server, LoadsOnceAndThenSavesPlainValuesEveryFiveSeconds) {
               "&d11=800&d12=900&d13=2&d6=V1.02&sending=ok");
 }
 
+// A hidden page has nothing due until its save starts, and a reply in the meantime shows as it
+// wakes. The bank of 1500 lights a 5 in the third place from the right.
+TEST(Server, AReplyWhileTheMachineRestsShowsAsItWakes) {
+    Page page;
+    page.machine.set_resting(true);
+    page.answer(reply);
+    EXPECT_EQ(page.machine.next_due(), Millis::max());
+    page.machine.advance(page.now + Millis{1000});
+    EXPECT_FALSE(shown_pictures(page.automat).contains("display_3_5"));
+
+    page.machine.set_resting(false);
+    page.machine.advance(page.now + Millis{1000});
+    EXPECT_TRUE(shown_pictures(page.automat).contains("display_3_5"));
+}
+
 TEST(Server, TheFixedBuildIgnoresThePagesHost) {
     const Page page("?hostname=other.example", io_web_fest);
     EXPECT_EQ(page.http.requests.at(0).url,

@@ -47,11 +47,26 @@ TEST(Clock, TheMachineCatchesUpThreeTicksAndNoneWhileItRests) {
     host.machine.advance(Millis{60'000});
     EXPECT_EQ(host.automat.ablauf.schritt(), 13);
 
+    // The app has no timer that goes on while it rests, so nothing but the window can wake it.
     host.machine.set_resting(true);
     host.automat.sonderspiele = 20'000;
     host.machine.advance(Millis{61'000});
     EXPECT_EQ(host.automat.ablauf.schritt(), 13);
-    EXPECT_EQ(host.automat.sonderspielzahl(), 9999) << "the display's timer goes on";
+    EXPECT_EQ(host.machine.next_due(), Millis::max());
+    EXPECT_EQ(host.automat.sonderspiele, 20'000) << "the digits rest too";
+
+    host.machine.set_resting(false);
+    host.machine.advance(Millis{61'000});
+    EXPECT_EQ(host.automat.sonderspielzahl(), 9999) << "the digits are refreshed as it wakes";
+}
+
+// The digits' beats fall between the ticks from step 6 on.
+TEST(Clock, TheMachineIsDueOnlyOnItsTicks) {
+    Headless host;
+    for (int ticks = 1; ticks <= 40; ++ticks) {
+        host.tick();
+        ASSERT_EQ(host.machine.next_due(), host.now) << "after tick " << ticks;
+    }
 }
 
 TEST(Text, NumbersReadBackAsTheyWereWritten) {

@@ -17,7 +17,6 @@ const launch = performance.now();
 // The host is also the ports that the machine calls: `speaker`, `screen`, `store`, `get`, `quit`.
 class Host {
     #machine;
-    #tickLength;
     #alarm;
     #life = new AbortController();
 
@@ -32,7 +31,6 @@ class Host {
         allCutOut.then(() => signal.aborted || this.screen.repaint());
         this.store = new Store(wasm.storeName, () => turn.lose());
         this.#machine = new wasm.Machine(this, deployment);
-        this.#tickLength = wasm.tickLength;
 
         followPointers(this.screen, this.#machine, () => this.#draw(), signal);
         document.addEventListener('visibilitychange', () => this.#wake(), {signal});
@@ -67,10 +65,10 @@ class Host {
         this.#machine.advance(performance.now() - launch);
         this.#draw();
 
-        // A timer that falls between two ticks waits for the second, which saves a quarter of all
-        // wakings. A timeout drops its fraction, and would end just before there is anything to do.
-        const tick = this.#tickLength;
-        const due = Math.ceil(this.#machine.nextDue() / tick) * tick;
+        // Nothing is due while the machine rests before its save has started. A timeout drops its
+        // fraction, and would end just before there is anything to do.
+        const due = this.#machine.nextDue();
+        if (due === Infinity) return;
         this.#alarm = setTimeout(() => this.#wake(), Math.ceil(launch + due - performance.now()));
     }
 
