@@ -9,7 +9,6 @@
 #include <string>
 
 #include "assets/symbols.h"
-#include "desktop/large_pages.h"
 
 namespace tirno::desktop {
 namespace {
@@ -25,7 +24,7 @@ Bitmap load_page(const Path& file) {
     png.version = PNG_IMAGE_VERSION;
     require(png_image_begin_read_from_file(&png, file.c_str()), file);
     png.format = PNG_FORMAT_BGRA;
-    Bitmap page(png.width, png.height, large_pages());
+    Bitmap page(png.width, png.height);
     require(png_image_finish_read(&png, nullptr, page.pixels.data(), 0, nullptr), file);
     for (Pixel& pixel : page.pixels) {
         const Pixel factors{pixel[alpha], pixel[alpha], pixel[alpha], 255};

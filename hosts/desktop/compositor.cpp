@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "desktop/large_pages.h"
 #include "desktop/scaling.h"
 
 namespace tirno::desktop {
@@ -53,7 +52,7 @@ Compositor::Compositor(const Atlas& atlas, PixmanImage canvas, Rect viewport)
       canvas_(std::move(canvas)),
       viewport_(viewport),
       stamp_budget_(stamp_budget(viewport)),
-      stamp_memory_(stamp_budget_, large_pages()) {
+      stamp_memory_(stamp_budget_) {
     blacken({0, 0, pixman_image_get_width(canvas_.get()), pixman_image_get_height(canvas_.get())});
 }
 

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop/large_pages.h"
 #include "desktop/owned.h"
 #include "desktop/report.h"
 
@@ -62,8 +61,7 @@ SDL_AudioDeviceID open_device(const SDL_AudioSpec& format) {
 
 }  // namespace
 
-Loudspeaker::Loudspeaker(const std::filesystem::path& folder)
-    : sound_memory_(expected_bytes, large_pages()) {
+Loudspeaker::Loudspeaker(const std::filesystem::path& folder) : sound_memory_(expected_bytes) {
     for (const Sound sound : sound_library) {
         for (int take = 0; take < sound.takes(); ++take) {
             load_sound(folder / (take_file(sound, take) + ".wav"), takes_.emplace_back());
