@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Measures speed and memory: bench/measure.sh [BUILD_FOLDER [SECTION...]]. It needs the builds
-# that ./test.sh leaves, takes about half an hour, and wants a quiet machine. A figure differs from
-# run to run and from machine to machine, so each section but the heap's runs five times, and each
-# run prints its own line.
+# that ./test.sh leaves, takes about three quarters of an hour, and wants a quiet machine. A figure
+# differs from run to run and from machine to machine, so each section but the heap's runs five
+# times, and each run prints its own line.
 set -euo pipefail
 export LC_ALL=C
 root=$(realpath "$(dirname "$0")/..")
@@ -96,6 +96,24 @@ desktop_ticks() {
     stop_app
 }
 
+# Every thread's sleeps that ended. Counting begins once the audio device has had its ten seconds
+# of silence and closed, so the threads are the same at both ends.
+wakings() { awk '/^voluntary_ctxt_switches/ { sum += $2 } END { print sum }' /proc/"$1"/task/*/status; }
+threads() { ls /proc/"$1"/task | wc -l; }
+
+# With no window manager on the display, the unmapped window is hidden to the app.
+desktop_rest() {
+    start_playing
+    xdotool windowunmap --sync "$window"
+    sleep 15
+    local before
+    before="$(wakings "$app") $(threads "$app")"
+    sleep 60
+    echo "$before $(wakings "$app") $(threads "$app")" | awk '{
+        printf "wakings in 60 s while hidden, desktop: %d (%d threads, then %d)\n", $3 - $1, $2, $4 }'
+    stop_app
+}
+
 browser() {
     local web=$build/../web
     node "$root/bench/browser_ticks.mjs" "$web/site" "$web/browser_places.js" "$@"
@@ -107,7 +125,7 @@ browser_ticks() { browser ticks; }
 
 sections=("${@:2}")
 ((${#sections[@]})) || sections=(machine_speed machine_memory desktop_cpu desktop_memory
-    desktop_start desktop_ticks browser_start browser_cpu browser_wakes browser_ticks)
+    desktop_start desktop_ticks desktop_rest browser_start browser_cpu browser_wakes browser_ticks)
 
 start_display "$screen_width" "$screen_height"
 for section in "${sections[@]}"; do
