@@ -142,6 +142,8 @@ refuses_a_second_copy() {
 # With no window manager on the display, the window is unmapped, which the app hears of as hidden.
 # It plays a game in five seconds, so eleven would see two.
 rests_while_hidden() {
+    # The record of the last check would let the click come before the buttons take it.
+    rm -f "$store"
     start_app
     await stored spiele=0
     click autostart
