@@ -120,12 +120,15 @@ describe('the exchange', {concurrency: 3}, () => {
             await until(() => gamesOf('42').at(-1) > gamesThen);
             assert.equal(await second.locator('canvas').count(), 0);
 
-            // Without locks the waiting tab starts afresh, and its page is gone for a moment.
+            // The waiting tab takes over and asks for the game data, perhaps before the close has
+            // returned and before its digits show what came. Without locks it starts afresh, and
+            // its page is gone for a moment.
+            const loadsOf42 = () => v.loads.filter(load => load.kundenid === '42').length;
+            const loadsThen = loadsOf42();
             await first.close();
-            const loadsThen = v.loads.length;
             v.frame = second.mainFrame();
+            await until(() => loadsOf42() > loadsThen);
             await until(() => v.bank().catch(() => 0));
-            assert.ok(v.loads.length > loadsThen);
             const saves = gamesOf('42').length;
             await until(() => gamesOf('42').length > saves);
             const games = gamesOf('42');
