@@ -1,4 +1,6 @@
 // The buttons of the front: the row on the desk, the menu button and the payout button.
+#include <stdexcept>
+
 #include "families/families.h"
 #include "studio/key.h"
 #include "studio/lettering.h"
@@ -44,10 +46,21 @@ Shape hint_lines(const Hint& hint) {
     return line(hint.first, middle - line_pitch / 2) + line(hint.second, middle + line_pitch / 2);
 }
 
+// On every face the hint must stand out from its glass as much as plain large print needs to.
+void check_hint_reads(const std::string& name, const Key& key, Light light) {
+    constexpr double least_contrast = 3;
+    const double measured = small_print_contrast(key, light);
+    if (measured < least_contrast) {
+        throw std::logic_error("the hint of " + name + " stands out only " +
+                               std::to_string(measured) + " to 1 from its glass");
+    }
+}
+
 void add_desk_button(Library& library, const DeskButton& button) {
     const Shape word = headline(button.word, 13.5).fitted(66).at({0, -13});
     const Key key{{8, 9, 82, 63}, button.hue, word, 5, hint_lines(button.hint)};
     const auto add_face = [&](const std::string& name, Light light) {
+        check_hint_reads(name, key, light);
         library.add_frames(name, [&](Canvas& canvas, int frame) {
             key_collar(canvas, key);
             key_cap(canvas, key, light, frame);

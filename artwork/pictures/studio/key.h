@@ -19,4 +19,8 @@ inline constexpr int held_frame = 1;
 void key_collar(Canvas& canvas, const Key& key);
 void key_cap(Canvas& canvas, const Key& key, Light light, int frame);
 
+// How well the small print stands out from the glass round it on the face of that light: the
+// contrast of their luminances, from 1 for none to 21 for black on white.
+double small_print_contrast(const Key& key, Light light);
+
 }  // namespace tirno::pictures

@@ -1,6 +1,8 @@
 // Colours, and the gradients that are stretched over a shape.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +25,20 @@ constexpr Colour mix(Colour from, Colour to, double share) {
     const auto between = [share](double a, double b) { return a + (b - a) * share; };
     return {between(from.red, to.red), between(from.green, to.green), between(from.blue, to.blue),
             between(from.alpha, to.alpha)};
+}
+
+// The share of white that the eye sees in an opaque colour.
+inline double luminance(Colour colour) {
+    const auto linear = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+}
+
+// How far apart two luminances are to the eye: 1 for none, 21 for black against white.
+inline double contrast(double one, double other) {
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 struct Stop {
