@@ -22,7 +22,7 @@ struct DigitStyle {
 constexpr DigitStyle digit_styles[] = {{'r', red, 24}, {'g', green, 24}, {'y', yellow, 16}};
 constexpr double baseline = 25;
 
-constexpr Box credit_well{223, 13, 90, 31};
+constexpr Box credit_well{223, 13.5, 90, 29.5};
 
 const DigitStyle& style_of(char colour) {
     return *std::find_if(std::begin(digit_styles), std::end(digit_styles),
@@ -58,18 +58,18 @@ void display(Canvas& canvas, Box well, int row, std::span<const DigitPlace> plac
 }
 
 void credit_frame(Canvas& canvas) {
-    // The frame hangs in from beyond the top of the picture.
+    // The frame stands on the top edge of the picture, which cuts off only the dark edge of its
+    // rail, and its caption is a little smaller than the others to fit between rail and digits.
     canvas.within(rectangle({209, 0, 118, 76}), [&canvas] {
-        panel(canvas, rounded({219, -20, 98, 86}), midnight);
+        panel(canvas, rounded({219, 1, 98, 65}), midnight);
     });
-    gild(canvas,
-         caption("GUTHABEN", caption_size).scaled(1.1, 1).at({credit_well.centre().x, 6.3}));
+    gild(canvas, caption("GUTHABEN", 9).scaled(1.1, 1).at({credit_well.centre().x, 7.45}));
     display(canvas, credit_well, credit_row, credit_digits);
 }
 
 void credit_glint(Canvas& canvas) {
     canvas.within(rounded(credit_well, 3), [&canvas] {
-        canvas.fill(path("M 223 13 L 313 13 L 313 21 C 280 23 250 27 223 34 Z"),
+        canvas.fill(path("M 223 13.5 L 313 13.5 L 313 21.5 C 280 23.5 250 27.5 223 34.5 Z"),
                     downward({{0, white.faded(0.16)}, {1, white.faded(0.03)}}));
     });
 }
