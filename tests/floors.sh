@@ -7,7 +7,14 @@ status=0
 for folder in src/* artwork; do
     [[ -d $folder ]] || continue
     case $folder in
-    src/assets | artwork) below=assets ;;
+    src/assets) below=assets ;;
+    artwork)
+        # The baker holds its C libraries' objects as the hosts do; of the platform it takes no more.
+        if grep -rn '#include "platform/' artwork | grep -v '#include "platform/owned\.h"'; then
+            status=1
+        fi
+        below='assets|platform'
+        ;;
     src/platform) below='assets|platform' ;;
     src/machine) continue ;;
     *) below="assets|platform|core|${folder#src/}" ;;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "desktop/atlas.h"
-#include "desktop/owned.h"
+#include "platform/owned.h"
 #include "platform/sprite.h"
 
 namespace tirno::desktop {

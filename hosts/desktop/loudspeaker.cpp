@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "desktop/owned.h"
 #include "desktop/report.h"
+#include "platform/owned.h"
 
 namespace tirno::desktop {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "desktop/compositor.h"
 #include "desktop/output.h"
-#include "desktop/owned.h"
 #include "desktop/pointers.h"
+#include "platform/owned.h"
 #include "platform/ports.h"
 
 namespace tirno::desktop {

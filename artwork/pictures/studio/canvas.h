@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "studio/owned.h"
+#include "platform/owned.h"
 #include "studio/paint.h"
 #include "studio/plane.h"
 #include "studio/shape.h"

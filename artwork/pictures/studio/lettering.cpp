@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "studio/owned.h"
+#include "platform/owned.h"
 
 namespace tirno::pictures {
 namespace {

@@ -1,9 +1,10 @@
 // Owns what a C library has handed out, and gives it back through the library's own function.
+// The hosts and the picture baker hold their libraries' objects with it.
 #pragma once
 
 #include <memory>
 
-namespace tirno::desktop {
+namespace tirno {
 
 template <auto release>
 struct Release {
@@ -13,4 +14,4 @@ struct Release {
 template <typename Thing, auto release>
 using Owned = std::unique_ptr<Thing, Release<release>>;
 
-}  // namespace tirno::desktop
+}  // namespace tirno
