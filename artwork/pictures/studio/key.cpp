@@ -7,7 +7,8 @@
 namespace tirno::pictures {
 namespace {
 
-// The ground under the small print is the tone that the glass has between its centre and its edge.
+// The small print lies where the glass has the tone between its centre and its edge, and takes
+// whichever ink stands out more from that.
 Colour ink_of(const Hue& hue, Light light) {
     const double ground = luminance(hue.at(std::lerp(0.22, 2.0, light)));
     const Colour pale = hue.at(2.5);
