@@ -1,6 +1,6 @@
 // A save writes a temporary file, syncs it, renames it over the record and syncs the folder. A
 // record that is a link is saved through to the file at its end, in that file's folder, and that
-// folder is the one locked.
+// folder is the one locked, also where the record has moved there since the start.
 #include "desktop/file_store.h"
 
 #include <fcntl.h>
@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "desktop/report.h"
 
@@ -39,8 +40,11 @@ class File {
 public:
     File(const fs::path& path, int flags)
         : descriptor_(checked(::open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
+    File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    File& operator=(File&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
     ~File() {
         if (descriptor_ >= 0) ::close(descriptor_);
     }
@@ -69,16 +73,19 @@ public:
         }
     }
 
-    // Holds until the file is closed, and says false where the file system has no locks.
+    // Holds until the file is closed, and says false where the file system has no locks. Any other
+    // failure throws, for it may hide another copy's lock.
     bool lock() const {
-        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno == EWOULDBLOCK) throw std::system_error(errno, std::generic_category());
-        return false;
+        while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return false;
+            throw std::system_error(errno, std::generic_category());
+        }
+        return true;
     }
 
     void sync() const { checked(::fsync(descriptor_)); }
     void close() { checked(::close(std::exchange(descriptor_, -1))); }
-    int release() { return std::exchange(descriptor_, -1); }
 
 private:
     int descriptor_;
@@ -89,8 +96,8 @@ private:
 }
 
 // Without blocking, for a FIFO would hold up the start, and no further than a record reaches, for
-// a device or a huge file would fill the memory.
-std::string read_record(const fs::path& file) {
+// a device or a huge file would fill the memory. A link to a file not yet made is a first start.
+std::optional<std::string> read_record(const fs::path& file) {
     try {
         const File record(file, O_RDONLY | O_NONBLOCK);
         const struct stat status = record.status();
@@ -99,6 +106,10 @@ std::string read_record(const fs::path& file) {
         if (text.size() > largest_record) cannot_read(file, "it is far larger than any record");
         return text;
     } catch (const std::system_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory &&
+            fs::is_symlink(fs::symlink_status(file))) {
+            return std::nullopt;
+        }
         cannot_read(file, error.code().message());
     }
 }
@@ -144,17 +155,168 @@ bool same_file(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-void replace(const fs::path& file, std::string_view record, int held_folder) {
-    fs::create_directories(file.parent_path());
-    const fs::path target = target_of(file);
-    const File folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
-    // The held lock covers the folder where the record lived at the start. A record linked since
-    // into another folder is saved there only under that folder's lock, which another copy holds
-    // for its life and an older build around each of its saves. Locking the held folder a second
-    // time would fail against the lock that this store holds on it.
-    struct stat held {};
-    checked(::fstat(held_folder, &held));
-    if (!same_file(folder.status(), held)) folder.lock();
+struct stat status_of(const fs::path& path) {
+    struct stat status {};
+    checked(::stat(path.c_str(), &status));
+    return status;
+}
+
+// The lock file of the builds before this one, opened as they opened it but never made where the
+// folder cannot be written. Where it cannot be opened, they could not have locked it either.
+std::optional<File> old_lock_file(const fs::path& folder) {
+    const fs::path path = folder / (std::string(Store::name) + ".lock");
+    constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    try {
+        try {
+            return File(path, flags);
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::no_such_file_or_directory) throw;
+            return File(path, flags | O_CREAT);
+        }
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::runtime_error refusal(const fs::path& record, const std::system_error& error) {
+    if (error.code() == std::errc::operation_would_block) {
+        return std::runtime_error("tirno is already running");
+    }
+    return std::runtime_error("cannot lock " + record.string() + ": " + error.code().message());
+}
+
+}  // namespace
+
+// The builds before this one held `tirno.lock` in the data folder for their life, and the folder
+// where the record's links end only around their saves. So this one holds both, and the lock file
+// also beside a target of the same name, which such a build with that data folder would lock.
+class FileStore::Hold {
+public:
+    // Takes over from `kept` what it holds already, for a second lock of a file would fail against
+    // this store's own. Throws a `std::system_error` where a lock cannot be taken.
+    Hold(const fs::path& record, const fs::path& target, File folder, Hold* kept)
+        : named_in_(status_of(record.parent_path())), ends_in_(folder.status()) {
+        if (!take(std::move(folder), kept)) {
+            report("the file system of " + target.parent_path().string() +
+                   " has no locks, so nothing keeps a second copy from undoing this one's games");
+        }
+        std::vector<fs::path> lock_folders = {record.parent_path()};
+        if (target.filename() == record.filename()) lock_folders.push_back(target.parent_path());
+        for (const fs::path& lock_folder : lock_folders) {
+            if (std::optional<File> lock_file = old_lock_file(lock_folder)) {
+                take(std::move(*lock_file), kept);
+            }
+        }
+    }
+
+    // Whether the record is still named in the folder and its links still end in the folder that
+    // this holds.
+    bool covers(const fs::path& record, const File& folder) const {
+        return same_file(folder.status(), ends_in_) &&
+               same_file(status_of(record.parent_path()), named_in_);
+    }
+
+    const File& folder() const { return files_.front(); }
+
+private:
+    bool take(File file, Hold* kept) {
+        const struct stat status = file.status();
+        for (Hold* hold : {this, kept}) {
+            if (hold == nullptr) continue;
+            for (auto held = hold->files_.begin(); held != hold->files_.end(); ++held) {
+                if (!same_file(held->status(), status)) continue;
+                if (hold == kept) {
+                    files_.push_back(std::move(*held));
+                    kept->files_.erase(held);
+                }
+                return true;
+            }
+        }
+        const bool locked = file.lock();
+        files_.push_back(std::move(file));
+        return locked;
+    }
+
+    struct stat named_in_;
+    struct stat ends_in_;
+    std::vector<File> files_;  // locked, unless their file system has no locks
+};
+
+// By the rules for these folders, a value that is empty or relative counts as none.
+std::optional<fs::path> data_folder() {
+    const auto full_path = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value == '/' ? value : nullptr;
+    };
+    if (const char* data = full_path("XDG_DATA_HOME")) return fs::path(data) / Store::name;
+    if (const char* home = full_path("HOME")) return fs::path(home) / ".local/share" / Store::name;
+    return std::nullopt;
+}
+
+// The folder itself is locked, for a lock file can be dodged by whatever is planted in its place,
+// and a folder can be locked also where it cannot be written. What a save cut short left is removed
+// once the record has loaded, for nobody else saves there then and a refused start touches nothing.
+FileStore::FileStore(const std::optional<fs::path>& folder) {
+    if (!folder) {
+        report(
+            "no place for the game data, so nothing will be kept: set HOME or XDG_DATA_HOME "
+            "to a full path");
+        return;
+    }
+    file_ = *folder / name;
+    std::error_code trouble;
+    fs::create_directories(*folder, trouble);
+    if (trouble) {
+        report("cannot make " + folder->string() +
+               ", so nothing will be kept: " + trouble.message());
+        return;
+    }
+    try {
+        const fs::path target = target_of(file_);
+        hold_ = std::make_unique<Hold>(file_, target,
+                                       File(target.parent_path(), O_RDONLY | O_DIRECTORY), nullptr);
+    } catch (const std::system_error& error) {
+        throw refusal(file_, error);
+    }
+    try {
+        if (fs::exists(fs::symlink_status(file_))) held_ = read_record(file_);
+        remove_temporaries(target_of(file_));
+    } catch (const std::system_error& error) {
+        cannot_read(file_, error.code().message());
+    }
+}
+
+FileStore::~FileStore() = default;
+
+void FileStore::write(std::string_view record) {
+    if (!hold_ || (held_ == record && ::access(file_.c_str(), F_OK) == 0)) return;
+    held_.reset();
+    try {
+        if (damaged_) set_aside();
+        replace(record);
+        held_ = record;
+        failing_ = false;
+    } catch (const std::system_error& error) {
+        if (std::exchange(failing_, true)) return;
+        report("cannot save " + file_.string() +
+               ", and will keep trying: " + error.code().message());
+    }
+}
+
+void FileStore::replace(std::string_view record) {
+    fs::create_directories(file_.parent_path());
+    const fs::path target = target_of(file_);
+    File folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
+    // A record moved since the hold was taken, with its folder or by a link, is saved only under
+    // the locks of where it lives now, and they are held from then on, lest another copy start
+    // there. Where another copy holds them, this one must stop, the record left as it is.
+    if (!hold_->covers(file_, folder)) {
+        try {
+            hold_ = std::make_unique<Hold>(file_, target, std::move(folder), hold_.get());
+        } catch (const std::system_error& error) {
+            throw refusal(file_, error);
+        }
+    }
 
     // A fresh name, made here and now, so that no file or link planted beside the record is used.
     fs::path temporary;
@@ -177,67 +339,7 @@ void replace(const fs::path& file, std::string_view record, int held_folder) {
         ::unlink(temporary.c_str());
         throw;
     }
-    folder.sync();
-}
-
-}  // namespace
-
-// By the rules for these folders, a value that is empty or relative counts as none.
-fs::path data_folder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    if (data != nullptr && *data == '/') return fs::path(data) / Store::name;
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return fs::path(home) / ".local/share" / Store::name;
-    throw std::runtime_error("no place for the game data: set HOME or XDG_DATA_HOME");
-}
-
-// The folder itself is locked, for a lock file can be dodged by whatever is planted in its place,
-// and a folder can be locked also where it cannot be written.
-FileStore::Lock::Lock(const fs::path& record) {
-    try {
-        fs::create_directories(record.parent_path());
-        const fs::path folder = target_of(record).parent_path();
-        File lock(folder, O_RDONLY | O_DIRECTORY);
-        if (!lock.lock()) {
-            report("the file system of " + folder.string() +
-                   " has no locks, so nothing keeps a second copy from undoing this one's games");
-        }
-        descriptor_ = lock.release();
-    } catch (const std::system_error& error) {
-        if (error.code() == std::errc::operation_would_block) {
-            throw std::runtime_error("tirno is already running");
-        }
-        throw std::runtime_error("cannot lock " + record.string() + ": " + error.code().message());
-    }
-}
-
-FileStore::Lock::~Lock() {
-    ::close(descriptor_);
-}
-
-// What a save cut short left is removed once the lock is held, for nobody else saves there then.
-FileStore::FileStore(const fs::path& folder) : lock_(folder / name), file_(folder / name) {
-    try {
-        remove_temporaries(target_of(file_));
-        if (fs::exists(fs::symlink_status(file_))) held_ = read_record(file_);
-    } catch (const std::system_error& error) {
-        cannot_read(file_, error.code().message());
-    }
-}
-
-void FileStore::write(std::string_view record) {
-    if (held_ == record && ::access(file_.c_str(), F_OK) == 0) return;
-    held_.reset();
-    try {
-        if (damaged_) set_aside();
-        replace(file_, record, lock_.folder());
-        held_ = record;
-        failing_ = false;
-    } catch (const std::system_error& error) {
-        if (std::exchange(failing_, true)) return;
-        report("cannot save " + file_.string() +
-               ", and will keep trying: " + error.code().message());
-    }
+    hold_->folder().sync();
 }
 
 void FileStore::keep_damaged() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,39 +12,35 @@
 
 namespace tirno::desktop {
 
-// The app's own folder in the user's data folder. It need not exist yet.
-std::filesystem::path data_folder();
+// The app's own folder in the user's data folder, which need not exist yet; none where neither
+// XDG_DATA_HOME nor HOME is a full path.
+std::optional<std::filesystem::path> data_folder();
 
 class FileStore : public Store {
 public:
-    // Throws if another store holds the record's folder or the folder cannot be locked, or if a
-    // record is there but cannot be read, for playing on would overwrite it.
-    explicit FileStore(const std::filesystem::path& folder);
+    // Throws if another copy holds the record's folder or the folder cannot be locked, or if a
+    // record is there but cannot be read, for playing on would overwrite it. Where there is no
+    // folder, or it cannot be made, no record is at risk: the store keeps nothing, and says so.
+    explicit FileStore(const std::optional<std::filesystem::path>& folder);
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
+    ~FileStore() override;
 
     std::string read() override { return held_.value_or(""); }
+    // Throws where the record has moved to a folder that another copy holds or that cannot be
+    // locked, for the app must not play on there.
     void write(std::string_view record) override;
     void keep_damaged() override;
 
 private:
-    // Held on the folder where the record's links end, from before the record is read until the
-    // store ends.
-    class Lock {
-    public:
-        explicit Lock(const std::filesystem::path& record);
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-        ~Lock();
+    // The locks that keep other copies off the record, from before it is read until the store ends.
+    class Hold;
 
-        int folder() const { return descriptor_; }
-
-    private:
-        int descriptor_;  // locked, unless its file system has no locks
-    };
-
+    void replace(std::string_view record);
     std::filesystem::path set_aside();
 
-    Lock lock_;
     std::filesystem::path file_;
+    std::unique_ptr<Hold> hold_;       // none where nothing is kept
     std::optional<std::string> held_;  // what the disk is known to hold
     bool damaged_ = false;             // the file must be set aside before anything replaces it
     bool failing_ = false;             // the player has been told, and is not told at every pass

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -18,8 +20,8 @@ namespace {
 
 // Hears of each operation before it is done, and says whether it is to fail.
 std::function<bool(std::string_view)> fails;
-int lock_error = 0;      // that every lock fails with, as on a file system that has no locks
-bool read_only = false;  // as on a file system mounted so
+std::function<int()> lock_error;  // that the next lock fails with, if any
+bool read_only = false;           // as on a file system mounted so
 
 bool failing(std::string_view operation) {
     if (!fails || !fails(operation)) return false;
@@ -62,8 +64,9 @@ int __wrap_rename(const char* from, const char* to) {
     return failing("rename") ? -1 : __real_rename(from, to);
 }
 int __wrap_flock(int file, int operation) {
-    if (lock_error == 0) return __real_flock(file, operation);
-    errno = lock_error;
+    const int error = lock_error ? lock_error() : 0;
+    if (error == 0) return __real_flock(file, operation);
+    errno = error;
     return -1;
 }
 }
@@ -74,6 +77,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Starts as the builds before this one did, which held tirno.lock in the data folder for their life
+// and played on wherever they could not open it.
+class OlderBuild {
+public:
+    explicit OlderBuild(const fs::path& folder)
+        : descriptor_(__real_open((folder / "tirno.lock").c_str(),
+                                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666)) {
+    }
+    OlderBuild(const OlderBuild&) = delete;
+    OlderBuild& operator=(const OlderBuild&) = delete;
+    ~OlderBuild() {
+        if (descriptor_ >= 0) __real_close(descriptor_);
+    }
+
+    bool plays() const {
+        return descriptor_ < 0 || __real_flock(descriptor_, LOCK_EX | LOCK_NB) == 0 ||
+               errno != EWOULDBLOCK;
+    }
+
+private:
+    int descriptor_;
+};
+
 constexpr std::string_view old_record = "the old one";
 constexpr std::string_view new_record = "a new record";
 
@@ -81,7 +107,7 @@ struct Disk : testing::Test {
     Disk() { fs::create_directories(folder); }
     ~Disk() override {
         fails = nullptr;
-        lock_error = 0;
+        lock_error = nullptr;
         read_only = false;
         fs::remove_all(folder);
     }
@@ -105,6 +131,15 @@ struct Disk : testing::Test {
     static std::string refusal_of(const fs::path& folder) {
         try {
             FileStore{folder};
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
+    }
+    // What the store says when a save stops the app, or nothing.
+    static std::string stop_of(FileStore& store, std::string_view record) {
+        try {
+            store.write(record);
         } catch (const std::runtime_error& error) {
             return error.what();
         }
@@ -153,25 +188,76 @@ TEST_F(Disk, WhicheverOperationFailsTheRecordIsWholeAndTheNextPassSavesIt) {
         };
         store.write(new_record);
         expect_whole();
-        EXPECT_EQ(names(), std::set<std::string>{"tirno"});
+        EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.lock"}));
         EXPECT_NE(operations_of_saving(store, new_record), "");
         EXPECT_EQ(text_of(), new_record);
     }
 }
 
-// A record linked, while the store is open, into the folder of another copy is not saved there
-// until that copy ends.
-TEST_F(Disk, ASaveGivesWayToAnotherCopyOfTheApp) {
-    FileStore store(folder);
-    fs::create_directories(folder / "other");
-    {
-        const FileStore other(folder / "other");
-        fs::create_symlink("other/tirno", folder / "tirno");
-        store.write(new_record);
-        EXPECT_FALSE(fs::exists(folder / "other/tirno"));
+// A record moved while the store is open, with its folder or by a new target of the folder's link,
+// is held where it lives from its next save on. Where another copy holds it by then, or it cannot
+// be locked, the save stops the app and leaves that record as it is.
+TEST_F(Disk, ARecordThatMovesIsHeldWhereItLivesFromItsNextSave) {
+    const fs::path data = folder / "data";
+    const std::function<void()> move[] = {
+        [&] { fs::rename(data, folder / "data.old"); },
+        [&] { fs::remove_all(data); },
+        [&] {
+            fs::remove(data);
+            fs::create_symlink("there", data);
+        },
+    };
+    const std::string stops[] = {
+        "", "tirno is already running",
+        "cannot lock " + (data / "tirno").string() + ": " + std::strerror(EIO)};
+    for (const auto& moved : move) {
+        for (const std::string& stop : stops) {
+            SCOPED_TRACE(std::to_string(&moved - move) + ' ' + stop);
+            fs::create_directories(folder / "here");
+            fs::create_directories(folder / "there");
+            if (&moved == &move[2]) {
+                fs::create_symlink("here", data);
+            } else {
+                fs::create_directories(data);
+            }
+            std::optional<FileStore> store(data);
+            store->write(old_record);
+            moved();
+            std::optional<FileStore> other;
+            if (stop == stops[1]) other.emplace(data);
+            if (stop == stops[2]) lock_error = [] { return EIO; };
+            EXPECT_EQ(stop_of(*store, new_record), stop);
+            lock_error = nullptr;
+            if (stop.empty()) {
+                EXPECT_EQ(text_of("data/tirno"), new_record);
+                EXPECT_EQ(refusal_of(data), "tirno is already running");
+                EXPECT_FALSE(OlderBuild(data).plays());
+            } else {
+                EXPECT_FALSE(fs::exists(data / "tirno"));
+            }
+            store.reset();
+            other.reset();
+            for (const char* name : {"data", "data.old", "here", "there"}) {
+                fs::remove_all(folder / name);
+            }
+        }
     }
-    store.write(new_record);
-    EXPECT_EQ(text_of("other/tirno"), new_record);
+}
+
+// A data folder made anew around a link to the same record keeps the locks that the store already
+// holds there, for taking them a second time would fail against its own.
+TEST_F(Disk, ADataFolderMadeAnewAroundTheSameRecordKeepsItsLocks) {
+    for (const char* name : {"data", "here"}) fs::create_directories(folder / name);
+    fs::create_symlink("../here/tirno", folder / "data/tirno");
+    FileStore store(folder / "data");
+    store.write(old_record);
+    fs::rename(folder / "data", folder / "data.old");
+    fs::create_directories(folder / "data");
+    fs::create_symlink("../here/tirno", folder / "data/tirno");
+    EXPECT_EQ(stop_of(store, new_record), "");
+    EXPECT_EQ(text_of("here/tirno"), new_record);
+    EXPECT_FALSE(OlderBuild(folder / "data").plays());
+    EXPECT_EQ(refusal_of(folder / "here"), "tirno is already running");
 }
 
 TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
@@ -208,7 +294,7 @@ TEST_F(Disk, OneStoreAtATimeHoldsTheFolderUnlessItsFileSystemHasNoLocks) {
 
     for (const int error : {ENOLCK, EOPNOTSUPP, ENOSYS}) {
         SCOPED_TRACE(error);
-        lock_error = error;
+        lock_error = [error] { return error; };
         testing::internal::CaptureStderr();
         FileStore store(folder);
         store.write(old_record);
@@ -260,9 +346,115 @@ TEST_F(Disk, ARecordLinkedFromAnotherFolderIsHeldWhereItLives) {
     EXPECT_EQ(refusal_of(folder / "first"), "tirno is already running");
 }
 
+// Only a file system without locks lets a copy play unlocked, for any other failure might hide
+// another copy's lock. A signal that cuts the call short only delays it.
+// In either order, whether the record is named in the data folder or linked there from another.
+TEST_F(Disk, ThisBuildAndTheOneBeforeItKeepEachOtherOffARecord) {
+    fs::create_directories(folder / "first");
+    fs::create_directories(folder / "second");
+    put(old_record, "first/tirno");
+    put("left by an older build", "first/tirno.lock");
+    fs::create_symlink("../first/tirno", folder / "second/tirno");
+    const std::pair<const char*, std::vector<const char*>> starts[] = {
+        {"first", {"first"}},
+        {"second", {"second", "first"}},
+    };
+    for (const auto& [data, older_ones] : starts) {
+        for (const char* older : older_ones) {
+            SCOPED_TRACE(std::string(data) + " beside " + older);
+            {
+                const FileStore store(folder / data);
+                EXPECT_FALSE(OlderBuild(folder / older).plays());
+            }
+            {
+                const OlderBuild before(folder / older);
+                ASSERT_TRUE(before.plays());
+                EXPECT_EQ(refusal_of(folder / data), "tirno is already running");
+            }
+            EXPECT_EQ(refusal_of(folder / data), "");
+        }
+    }
+    EXPECT_EQ(text_of("first/tirno.lock"), "left by an older build");
+}
+
 TEST_F(Disk, AStoreThatCannotTakeItsLockDoesNotOpen) {
+    put(old_record);
+    const std::string cannot_lock = "cannot lock " + (folder / "tirno").string() + ": ";
+    fails = [](std::string_view operation) { return operation == "open folder"; };
+    EXPECT_EQ(refusal(), cannot_lock + std::strerror(EIO));
+    fails = nullptr;
+    for (const int error : {EIO, EINVAL, ENOMEM, EBADF, EACCES, EPERM}) {
+        SCOPED_TRACE(error);
+        lock_error = [error] { return error; };
+        EXPECT_EQ(refusal(), cannot_lock + std::strerror(error));
+    }
+
+    lock_error = [cut = 2]() mutable { return cut-- > 0 ? EINTR : 0; };
+    testing::internal::CaptureStderr();
+    const FileStore store(folder);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    lock_error = nullptr;
+    EXPECT_EQ(refusal(), "tirno is already running");
+    EXPECT_EQ(text_of(), old_record);
+}
+
+// No record is at risk where there is no data folder, so the app plays on and keeps nothing.
+TEST_F(Disk, WhereNoFolderCanBeMadeNothingIsKeptAndTheStoreSaysSoOnce) {
     put("not a folder", "file");
-    EXPECT_EQ(refusal_of(folder / "file/tirno").rfind("cannot lock ", 0), 0);
+    const std::pair<std::optional<fs::path>, std::string> places[] = {
+        {folder / "file/tirno",
+         "cannot make " + (folder / "file/tirno").string() + ", so nothing will be kept: "},
+        {std::nullopt, "no place for the game data, so nothing will be kept"},
+    };
+    for (const auto& [place, said_first] : places) {
+        SCOPED_TRACE(said_first);
+        testing::internal::CaptureStderr();
+        FileStore store(place);
+        EXPECT_EQ(store.read(), "");
+        store.write(old_record);
+        store.write(new_record);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(said.find("tirno: " + said_first), 0) << said;
+        EXPECT_EQ(names(), std::set<std::string>{"file"});
+    }
+}
+
+// By the rules for these folders, a relative path counts as none.
+TEST(DataFolder, IsNamedOnlyByAFullPath) {
+    const struct {
+        const char* data;
+        const char* home;
+        std::optional<fs::path> folder;
+    } cases[] = {
+        {"/data", "/home/a", "/data/tirno"},
+        {"", "/home/a", "/home/a/.local/share/tirno"},
+        {"data", "/home/a", "/home/a/.local/share/tirno"},
+        {nullptr, "home/a", std::nullopt},
+        {"data", "", std::nullopt},
+        {nullptr, nullptr, std::nullopt},
+    };
+    const auto set = [](const char* name, const char* value) {
+        if (value == nullptr) {
+            ::unsetenv(name);
+        } else {
+            ::setenv(name, value, 1);
+        }
+    };
+    const auto kept = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value == nullptr ? std::nullopt : std::optional<std::string>(value);
+    };
+    const std::optional<std::string> data = kept("XDG_DATA_HOME");
+    const std::optional<std::string> home = kept("HOME");
+    for (const auto& named : cases) {
+        set("XDG_DATA_HOME", named.data);
+        set("HOME", named.home);
+        EXPECT_EQ(data_folder(), named.folder)
+            << (named.data ? named.data : "unset") << ' ' << (named.home ? named.home : "unset");
+    }
+    set("XDG_DATA_HOME", data ? data->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
 }
 
 // While the lock is held nobody else saves there, so what a save left is what a kill left.
@@ -297,9 +489,11 @@ TEST_F(Disk, AStartRemovesWhatSavesCutShortLeftBesideTheRecord) {
     EXPECT_EQ(text_of("kept/record"), old_record);
 }
 
-// A FIFO would hold up the start for ever, and a device or a huge file fill the memory.
+// A FIFO would hold up the start for ever, and a device or a huge file fill the memory. Nor does a
+// refused start remove what looks like a save cut short, for it may be the player's own file.
 TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
     const fs::path record = folder / "tirno";
+    put("the player's", "tirno.new.1.2");
     const std::function<void()> plant[] = {
         [&] { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); },
         [&] { fs::create_symlink("/dev/zero", record); },
@@ -319,6 +513,7 @@ TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
         SCOPED_TRACE(before);
         EXPECT_EQ(refusal().rfind("cannot read " + record.string() + ": ", 0), 0);
         EXPECT_EQ(kind(), before);
+        EXPECT_EQ(text_of("tirno.new.1.2"), "the player's");
         fs::remove(record);
     }
 }
@@ -334,7 +529,22 @@ TEST_F(Disk, ALinkedRecordIsReadAndSavedThroughToItsTarget) {
     EXPECT_EQ(text_of("kept/record"), new_record);
     EXPECT_EQ(fs::read_symlink(folder / "tirno"), folder / "kept/link");
     EXPECT_EQ(fs::read_symlink(folder / "kept/link"), "record");
-    EXPECT_EQ(names(), (std::set<std::string>{"kept", "tirno"}));
+    EXPECT_EQ(names(), (std::set<std::string>{"kept", "tirno", "tirno.lock"}));
+}
+
+// Its first save makes the file through the link, and what a save cut short left beside it is gone.
+TEST_F(Disk, ARecordLinkedToAFileNotYetMadeIsAFirstStart) {
+    fs::create_directories(folder / "kept");
+    fs::create_symlink("kept/record", folder / "tirno");
+    put("cut short", "kept/record.new.1.2");
+    {
+        FileStore store(folder);
+        EXPECT_EQ(store.read(), "");
+        EXPECT_FALSE(fs::exists(folder / "kept/record.new.1.2"));
+        store.write(new_record);
+    }
+    EXPECT_EQ(text_of("kept/record"), new_record);
+    EXPECT_EQ(fs::read_symlink(folder / "tirno"), "kept/record");
 }
 
 // Whatever takes the names that the save tries first, the save takes a fresh one.
@@ -355,8 +565,9 @@ TEST_F(Disk, ASaveNeverWritesThroughWhatIsPlantedAtItsTemporaryNames) {
     EXPECT_EQ(text_of((temporary + '2').c_str()), "someone else's");
     EXPECT_EQ(fs::read_symlink(folder / (temporary + '0')), "victim");
     EXPECT_EQ(fs::read_symlink(folder / (temporary + '1')), "made");
-    EXPECT_EQ(names(), (std::set<std::string>{"tirno", "mine", "victim", temporary + '0',
-                                              temporary + '1', temporary + '2', temporary + '3'}));
+    EXPECT_EQ(names(),
+              (std::set<std::string>{"tirno", "tirno.lock", "mine", "victim", temporary + '0',
+                                     temporary + '1', temporary + '2', temporary + '3'}));
 }
 
 }  // namespace
