@@ -139,6 +139,78 @@ refuses_a_second_copy() {
     chmod u+w "$folder"
 }
 
+# A copy holds the folder where its record lives now. Moved away, the folder is made again and held;
+# linked to a folder whose tirno.lock an older build holds, the copy stops and leaves it as it is.
+holds_the_folder_where_its_record_moves() {
+    local folder=${store%/*} first holder
+    start_app
+    await stored spiele=0
+    first=$app
+    mv "$folder" "$folder.old"
+    await stored spiele=0
+    refuses 'tirno is already running' "$build/tirno"
+    app=$first
+    stop_app
+    rm -rf "$folder.old"
+
+    mv "$folder" "$work/here"
+    ln -s "$work/here" "$folder"
+    start_app
+    await stored spiele=0
+    mkdir "$work/there"
+    (
+        exec 9<>"$work/there/tirno.lock"
+        flock 9 && exec sleep infinity
+    ) &
+    holder=$!
+    await eval '! flock -n "$work/there/tirno.lock" true'
+    ln -s "$work/there" "$work/link"
+    mv -T "$work/link" "$folder"
+    await ended
+    wait "$app" && fail "expected the copy to stop"
+    (($? == 1)) || fail "expected status 1"
+    said_only '^tirno: tirno is already running$'
+    [[ $(ls -A "$work/there") == tirno.lock ]] || fail "it saved where another copy plays"
+    kill "$holder"
+    wait "$holder" || true
+    rm "$folder"
+    mv "$work/here" "$folder"
+}
+
+# No record is at risk where no data folder can be made, nor where none is named by a full path.
+# Either way the app plays on, keeps nothing and says why; the wait lets it pass its saves.
+plays_without_a_data_folder() {
+    local ordinary=()
+    ((EUID != 0)) || ordinary=(setpriv --bounding-set -all --inh-caps -all)
+    mkdir "$work/home"
+    chmod a-w "$work/home"
+    launch env HOME="$work/home" XDG_DATA_HOME= "${ordinary[@]}" "$build/tirno"
+    await find_window
+    sleep 2
+    stop_app
+    said_only "cannot make $work/home/.local/share/tirno, so nothing will be kept: Permission denied"
+    chmod u+w "$work/home"
+
+    launch env -C "$work" HOME=home XDG_DATA_HOME=xdg-data "$build/tirno"
+    await find_window
+    sleep 2
+    stop_app
+    said_only 'no place for the game data, so nothing will be kept'
+    [[ -z $(ls -A "$work/home") && ! -e $work/xdg-data ]] || fail "a relative path was used"
+}
+
+# A link to a record not yet made is a first start, and the first save makes the record through it.
+starts_afresh_through_a_link_to_no_record() {
+    mkdir -p "${store%/*}"
+    rm -f "$store"
+    ln -s "$work/record" "$store"
+    start_app
+    await eval 'grep -qsx spiele=0 "$work/record"'
+    stop_app
+    [[ -L $store && ! -s $work/app.log ]] || fail "the link was not kept, or the app complained"
+    rm "$store" "$work/record"
+}
+
 # With no window manager on the display, the window is unmapped, which the app hears of as hidden.
 # It plays a game in five seconds, so eleven would see two.
 rests_while_hidden() {
@@ -163,7 +235,9 @@ rests_while_hidden() {
 
 start_display 1280 800
 for check in plays_and_keeps_its_game_data keeps_a_damaged_store plays_without_an_audio_device \
-    refuses_to_start_without_what_it_needs refuses_a_second_copy rests_while_hidden; do
+    refuses_to_start_without_what_it_needs refuses_a_second_copy \
+    holds_the_folder_where_its_record_moves plays_without_a_data_folder \
+    starts_afresh_through_a_link_to_no_record rests_while_hidden; do
     echo "$check"
     "$check"
 done
