@@ -16,6 +16,18 @@
 
 namespace tirno {
 
+// A record as the store keeps it: 8.50 in the bank, 0.40 credit and three ultra special games.
+inline const std::string saved_record =
+    "coins=5561\nspiele=12\nkundenid=\nvol=45\nauszahlquote=80\nsonderspiele=4714\n"
+    "ultra_sonderspiele=1\nmuenzspeicher=4751\njackpot_L=2\njackpot_R=3\njackpot_M=4\n"
+    "display_jp_links=800\ndisplay_jp_rechts=900\ntop_risks=2\n";
+
+// The text with the first of a part in it replaced.
+inline std::string replaced(std::string text, std::string_view old_part,
+                            std::string_view new_part) {
+    return text.replace(text.find(old_part), old_part.size(), new_part);
+}
+
 struct Game : Headless {
     // Stands at step 30, on the record given.
     explicit Game(const std::string& record = "", std::uint64_t seed = 1) : Headless(seed) {

@@ -7,23 +7,14 @@
 namespace tirno {
 namespace {
 
-const std::string record =
-    "coins=5561\nspiele=12\nkundenid=\nvol=45\nauszahlquote=80\nsonderspiele=4714\n"
-    "ultra_sonderspiele=1\nmuenzspeicher=4751\njackpot_L=2\njackpot_R=3\njackpot_M=4\n"
-    "display_jp_links=800\ndisplay_jp_rechts=900\ntop_risks=2\n";
-
-std::string replaced(std::string text, std::string_view old_part, std::string_view new_part) {
-    return text.replace(text.find(old_part), old_part.size(), new_part);
-}
-
 TEST(Store, ARecordComesBackAsItWas) {
-    Game game(record);
+    Game game(saved_record);
     EXPECT_EQ(game.a.bank(), 850);
     EXPECT_EQ(game.a.jackpot_R, 3);
     EXPECT_TRUE(game.shows("r_3s_blau"));
     game.store.record.clear();
     game.run_to(33);
-    EXPECT_EQ(game.store.record, record);
+    EXPECT_EQ(game.store.record, saved_record);
 }
 
 TEST(Store, ARestartKeepsAFinishedGameAndUndoesARunningOne) {
@@ -59,7 +50,7 @@ TEST(Store, ADamagedRecordIsKeptAndNoneOfItApplied) {
         {"=1\n", "=-1\n"},
     };
     for (const auto& [sound, damaged] : damages) {
-        const std::string text = replaced(record, sound, damaged);
+        const std::string text = replaced(saved_record, sound, damaged);
         const Game game(text);
         EXPECT_EQ(game.store.damaged, text);
         EXPECT_EQ(game.a.bank(), 1000) << text;
@@ -93,7 +84,7 @@ TEST(Store, EveryAmountThatCountsInCentsComesBack) {
          &Zustand::sonderspielzahl, 9'999},
     };
     for (const auto& c : cases) {
-        const std::string text = replaced(record, c.sound, c.loaded);
+        const std::string text = replaced(saved_record, c.sound, c.loaded);
         SCOPED_TRACE(text);
         Game game(text);
         EXPECT_EQ(game.store.damaged, "");
