@@ -13,7 +13,7 @@ constexpr int hoechster_kredit = 16000;
 
 void spiel_abschliessen(Automat& a) {
     a.sonderspiele_blinken = 0;
-    if (a.sonderspielzahl() > 0 && a.sonderspiele_abzug == 1) {
+    if (a.sonderspiele_gehalten() && a.sonderspiele_abzug == 1) {
         a.sonderspiele -= 1;
         a.sonderspiele_abzug = 0;
     }
@@ -26,7 +26,7 @@ void bonusleisten_bedienen(Automat& a) {
         a.verbergen(seite->bonusstufe);
         a.zeigen(seite->bonusstufe, a.*seite->bonusleiste);
     }
-    if (a.sonderspielzahl() == 0) a.ultra_sonderspiele = 0;
+    if (!a.sonderspiele_gehalten()) a.ultra_sonderspiele = 0;
     a.zeigen(top_risiko, a.top_risks);
 }
 
@@ -92,7 +92,7 @@ void spiel_beginnen(Automat& a) {
     a.risiko_manuell = 0;
     a.risiko_vorgabe = a.risiko_vorgabe2 = 0;
     a.bonus_u_links = a.bonus_u_rechts = 0;
-    if (a.sonderspielzahl() > 0) a.sonderspiele_abzug = 1;
+    if (a.sonderspiele_gehalten()) a.sonderspiele_abzug = 1;
     a.sonderspiele_blinken = 1;
     a.auszahlquote = std::min(a.auszahlquote, 100);
     a.aus(schau_lampen | null_lampen | links.tafel | rechts.tafel);

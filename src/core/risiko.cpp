@@ -15,9 +15,9 @@ struct Fenster {
 };
 
 Fenster gewinnfenster(const Zustand& z) {
-    if (z.risiko_vorgabe <= 300 && z.sonderspielzahl() == 0) return {40, 55};  // at most 64 %
-    if (z.sonderspielzahl() > 9) return {55, 45};                              // at most 39 %
-    return {45, 50};                                                           // at most 54 %
+    if (z.risiko_vorgabe <= 300 && !z.sonderspiele_gehalten()) return {40, 55};  // at most 64 %
+    if (z.sonderspielzahl() > 9) return {55, 45};                                // at most 39 %
+    return {45, 50};                                                             // at most 54 %
 }
 
 }  // namespace

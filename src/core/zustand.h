@@ -137,6 +137,9 @@ struct Zustand {
     double bank() const { return coins - zaehler_versatz; }
     double kredit() const { return muenzspeicher - zaehler_versatz; }
     double sonderspielzahl() const { return sonderspiele - zaehler_versatz; }
+    // A loaded count may be negative or fractional; one that is not above zero holds none, or an
+    // ultra flag would stay on for good.
+    bool sonderspiele_gehalten() const { return sonderspielzahl() > 0; }
     bool ultra() const { return ultra_sonderspiele == 1; }
     bool app() const { return io == io_app; }
 };

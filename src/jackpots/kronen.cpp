@@ -20,7 +20,7 @@ void kronen_schau(Ablauf& ablauf, int ab, Aktion entscheidung) {
 
     phase.schritt(1281, spielen(s_win_3_kronen) + blinken_lassen("krone_L"));
     phase.dazu(1281, [](Automat& a) {
-        if (a.sonderspielzahl() > 0) a.muenzspeicher += zwei_euro;
+        if (a.sonderspiele_gehalten()) a.muenzspeicher += zwei_euro;
     });
     phase.schritt(1303, blinken_lassen("krone_R"));
     phase.schritt(1324, blinken_lassen("krone_M"));

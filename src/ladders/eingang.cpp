@@ -27,10 +27,10 @@ void gewinn_eingang(Ablauf& ablauf, const Seite& seite) {
 
     phase.schritt(170, spielen(s_win) + wert_an(seite, seite.muenzstufen()));
     phase.dazu(170, [&seite](Automat& a) {
-        if (a.sonderspielzahl() > 0) a.aus(seite.zwei_euro_paar);
+        if (a.sonderspiele_gehalten()) a.aus(seite.zwei_euro_paar);
     });
     phase.schritt(189, [&seite](Automat& a) {
-        if (a.sonderspielzahl() > 0) a.springen(seite.einstieg.sonderspiel_risiko_start);
+        if (a.sonderspiele_gehalten()) a.springen(seite.einstieg.sonderspiel_risiko_start);
     });
 }
 
@@ -57,7 +57,7 @@ void ausspielung_klein(Ablauf& ablauf, const Seite& seite) {
     wert_blinken(phase, 238, 250, seite, preise);
 
     phase.schritt(251, [&seite](Automat& a) {
-        if (a.top_risks > 0 && a.sonderspielzahl() == 0) {
+        if (a.top_risks > 0 && !a.sonderspiele_gehalten()) {
             a.springen(seite.einstieg.top_risiko_vorschau);
         } else if (a.risiko_vorgabe == seite.wert(1) && a.ausspielen({49}) == 1) {
             a.springen(einstieg::gewinn_sprung);

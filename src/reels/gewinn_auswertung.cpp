@@ -125,9 +125,9 @@ void auswerten(Automat& a) {
     if (kronen_werten(a)) return;
 
     const Gewinnsymbol* gewinn = linie != nullptr ? linie : mitte;
-    if (a.sonderspielzahl() > 0) {
+    if (a.sonderspiele_gehalten()) {
         im_sonderspiel(a, mitte, linie);
-    } else if (a.sonderspielzahl() == 0 && gewinn != nullptr) {
+    } else if (gewinn != nullptr) {
         im_grundspiel(a, *gewinn);
     }
 }

@@ -58,7 +58,7 @@ Anzeigeklasse sonderspiele_SU_blinken_21() {
     static constexpr Lampen punkt_red_s = lampe("punkt_red_s");
     static constexpr Lampen punkt_red_u = lampe("punkt_red_u");
     const auto blinken = [](Automat& a, int position) {
-        if (position == 2 && a.sonderspielzahl() > 0) a.an(a.ultra() ? punkt_red_u : punkt_red_s);
+        if (position == 2 && a.sonderspiele_gehalten()) a.an(a.ultra() ? punkt_red_u : punkt_red_s);
         if (position == 4) a.aus(punkt_red_s | punkt_red_u);
     };
     return {8, blinken};
@@ -67,7 +67,7 @@ Anzeigeklasse sonderspiele_SU_blinken_21() {
 // Both ladders blink while the reels of a special game turn.
 Anzeigeklasse sonderspiele_leuchten_blinken_23() {
     const auto blinken = [](Automat& a, int position) {
-        if (a.sonderspiele_blinken != 1 || a.sonderspielzahl() <= 0) return;
+        if (a.sonderspiele_blinken != 1 || !a.sonderspiele_gehalten()) return;
         if (position == 1) a.aus(leiter_lampen);
         if (position == 4) a.an(leiter_lampen);
     };

@@ -65,7 +65,8 @@ TEST(Store, ADamagedRecordIsKeptAndNoneOfItApplied) {
 
 // Negative, fractional or wider than its display, an amount loads so long as it counts in cents,
 // and the next save writes it back. Special games above 9999 come down to 9999 at the display
-// refresh, as after an award.
+// refresh, as after an award; a count below zero holds none, and the pass before the save ends
+// their ultra flag.
 TEST(Store, EveryAmountThatCountsInCentsComesBack) {
     const struct {
         std::string_view sound, loaded, saved;
@@ -78,7 +79,8 @@ TEST(Store, EveryAmountThatCountsInCentsComesBack) {
         {"coins=5561", "coins=-9007199254731570", "", &Zustand::bank, -9'007'199'254'736'281},
         {"muenzspeicher=4751", "muenzspeicher=4710.5", "", &Zustand::kredit, -0.5},
         {"muenzspeicher=4751", "muenzspeicher=104711", "", &Zustand::kredit, 100'000},
-        {"sonderspiele=4714", "sonderspiele=4708", "", &Zustand::sonderspielzahl, -3},
+        {"sonderspiele=4714\nultra_sonderspiele=1", "sonderspiele=4708\nultra_sonderspiele=1",
+         "sonderspiele=4708\nultra_sonderspiele=0", &Zustand::sonderspielzahl, -3},
         {"sonderspiele=4714", "sonderspiele=14710", "", &Zustand::sonderspielzahl, 9'999},
         {"sonderspiele=4714", "sonderspiele=14711.5", "sonderspiele=14710",
          &Zustand::sonderspielzahl, 9'999},

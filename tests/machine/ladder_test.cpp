@@ -74,6 +74,18 @@ TEST(Ladder, UltraGamesSkipARungWithTheBonusAndTakeTheLastAtOnce) {
     EXPECT_EQ(game.run_to(840), 2);
 }
 
+// After the lowest draw, top risks held are shown unless special games are held too.
+TEST(Ladder, TheLowestDrawShowsTheTopRisksOnlyWithoutSpecialGames) {
+    for (const auto& [special_games, shown] : {std::pair{0.0, true}, {-0.5, true}, {3.0, false}}) {
+        Ladder game(190, 10);
+        game.hold(1000, 200, special_games);
+        game.a.top_risks = 1;
+        game.draw(0);
+        game.run_to(251);
+        EXPECT_EQ(game.tick() == 2858, shown) << special_games;
+    }
+}
+
 TEST(Ladder, StartIsOfferedOnThreeRungsAndServedInTheSecondHalf) {
     for (const int value : {190, 300, 600, 1200, 2500, 5000}) {
         Ladder game(252, value);

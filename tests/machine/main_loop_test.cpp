@@ -5,6 +5,7 @@
 
 #include "core/aktionen.h"
 #include "machine/game.h"
+#include "platform/text.h"
 
 namespace tirno {
 namespace {
@@ -56,6 +57,26 @@ TEST(MainLoop, AGameCostsItsStakeAndItsSpecialGame) {
         EXPECT_EQ(game.a.kredit(), c.credit_after);
         EXPECT_EQ(game.a.sonderspielzahl(), c.special_games_after);
         EXPECT_EQ(game.a.spiele, 1);
+    }
+}
+
+// A count of special games below zero holds none, whole or not: the pass after the load
+// clears the ultra flag, and the next game takes its stake and leaves the count as it is.
+TEST(MainLoop, ACountBelowZeroHoldsNoSpecialGames) {
+    for (const double special_games : {-0.5, -3.0}) {
+        SCOPED_TRACE(special_games);
+        Game game(replaced(saved_record, "sonderspiele=4714",
+                           "sonderspiele=" + decimal_text(special_games + 4711)));
+        ASSERT_EQ(game.a.sonderspielzahl(), special_games);
+        ASSERT_EQ(game.a.ultra_sonderspiele, 1);
+        game.run_to(30);
+        EXPECT_EQ(game.a.ultra_sonderspiele, 0);
+
+        for (const int position : {1, 2, 4, 4}) game.stop_at(position);  // nothing, on no gold
+        game.tap(btn_aut_area);
+        EXPECT_EQ(game.run_to(30), 100);
+        EXPECT_EQ(game.a.kredit(), 20);
+        EXPECT_EQ(game.a.sonderspielzahl(), special_games);
     }
 }
 
@@ -152,12 +173,14 @@ TEST(Buttons, AHeldButtonLooksHeldInEveryFace) {
 
 TEST(RiskDraw, WinsExactlyInsideItsWindow) {
     const struct {
-        int value, special_games, rate, first_win, chance;
+        int value;
+        double special_games;
+        int rate, first_win, chance;
     } cases[] = {
-        {300, 0, 100, 16, 64}, {20, 0, 50, 28, 40},   {20, 0, 25, 35, 26}, {20, 0, 0, 41, 14},
-        {40, 10, 100, 31, 39}, {600, 10, 50, 43, 15}, {40, 10, 25, 50, 1}, {40, 10, 21, 0, 0},
-        {600, 0, 100, 21, 54}, {40, 9, 50, 33, 30},   {40, 1, 25, 40, 16}, {2001, 0, 1, 46, 4},
-        {2001, 0, 2, 45, 6},
+        {300, 0, 100, 16, 64}, {20, 0, 50, 28, 40},      {20, 0, 25, 35, 26}, {20, 0, 0, 41, 14},
+        {40, 10, 100, 31, 39}, {600, 10, 50, 43, 15},    {40, 10, 25, 50, 1}, {40, 10, 21, 0, 0},
+        {600, 0, 100, 21, 54}, {40, 9, 50, 33, 30},      {40, 1, 25, 40, 16}, {2001, 0, 1, 46, 4},
+        {2001, 0, 2, 45, 6},   {300, -0.5, 100, 16, 64},
     };
     Game game;
     game.a.button_risiko = 1;

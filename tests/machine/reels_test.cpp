@@ -99,7 +99,7 @@ Verdict plain_win(const Zustand& z) {
 Verdict expected_verdict(const Zustand& z) {
     Verdict win = plain_win(z);
     const bool nothing = win.value == 0 && z.feld != "gold";
-    if (z.sonderspielzahl() == 0 || win.win_class >= 5 || nothing) return win;
+    if (z.sonderspielzahl() <= 0 || win.win_class >= 5 || nothing) return win;
 
     const int win_class = win.win_class >= 3 ? win.win_class : 0;
     const std::string blink = win.blink.empty() ? "1" : win.blink;
@@ -112,7 +112,8 @@ Verdict expected_verdict(const Zustand& z) {
 }
 
 TEST(WinEvaluation, JudgesAllStopsInEveryMode) {
-    for (const auto& [special_games, ultra] : {std::pair{0, 0}, {9, 0}, {10, 0}, {3, 1}}) {
+    for (const auto& [special_games, ultra] :
+         {std::pair{0.0, 0}, {9.0, 0}, {10.0, 0}, {3.0, 1}, {-0.5, 0}}) {
         Game game;
         game.hold(1000, 200, special_games);
         game.a.ultra_sonderspiele = ultra;
