@@ -1,6 +1,8 @@
 #include "storage/server.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,9 +21,26 @@ constexpr int meiste_wiederholungen = 40;
 constexpr std::size_t bestaetigungsfeld = 18;
 constexpr Millis speichern_alle{5000};
 
-// An empty or missing field keeps its value. A field that is no number, or out of what the
-// machine can hold, voids the whole reply: the machine would start on wrong values, and save them
-// over the customer's.
+// A decimal number, also one too large for a double, or the word for a number that is not finite
+// ("inf", "infinity" or "nan", in any case and with a sign or not); nothing for any other text.
+std::optional<double> antwortzahl(std::string_view text) {
+    if (const std::optional<double> zahl = parse_decimal(text)) return zahl;
+    std::string wort(text);
+    std::transform(wort.begin(), wort.end(), wort.begin(),
+                   [](unsigned char zeichen) { return std::tolower(zeichen); });
+    const bool dezimal = !wort.empty() && wort.find_first_not_of("0123456789+-.e") == wort.npos;
+    std::string_view betrag = wort;
+    if (betrag.starts_with('+') || betrag.starts_with('-')) betrag.remove_prefix(1);
+    if (!dezimal && betrag != "inf" && betrag != "infinity" && betrag != "nan") return std::nullopt;
+    char* ende = nullptr;
+    const double zahl = std::strtod(wort.c_str(), &ende);
+    if (*ende != '\0') return std::nullopt;
+    return zahl;
+}
+
+// An empty or missing field keeps its value, and so does one with a number that the field cannot
+// take. A field that is no number voids the whole reply: the machine would start on wrong values,
+// and save them over the customer's.
 void handleLoadSuccessful(Zustand& z, std::string_view antwort) {
     const std::string daten = url_variable(antwort, "daten").value_or("");
     std::vector<std::string_view> felder = split(daten, ';');
@@ -30,13 +49,11 @@ void handleLoadSuccessful(Zustand& z, std::string_view antwort) {
     Zustand neu = z;
     for (const Spieldatum& datum : spieldaten) {
         if (felder[datum.antwortfeld].empty()) continue;
-        const std::optional<double> wert = parse_decimal(felder[datum.antwortfeld]);
-        if (!wert) return;
-        const double zahl = datum.ganz_in_antwort ? std::trunc(*wert) : *wert;
-        if (!datum.in_antwort().enthaelt(zahl)) return;
-        // Only once it is known to fit may it become an int.
-        const double betrag = datum.ganz_in_antwort ? static_cast<int>(zahl) : zahl;
-        datum.feld.setzen(neu, betrag + datum.versatz);
+        const std::optional<double> zahl = antwortzahl(felder[datum.antwortfeld]);
+        if (!zahl) return;
+        if (const std::optional<double> wert = datum.aus_antwort(*zahl)) {
+            datum.feld.setzen(neu, *wert);
+        }
     }
     if (!felder[bestaetigungsfeld].empty()) neu.ok_2 = felder[bestaetigungsfeld];
     z = std::move(neu);

@@ -1,8 +1,10 @@
 // The game data in the app's store, and their exchange with the server in the web builds.
 
 #include "machine/game.h"
+#include "platform/text.h"
 #include "platform/url.h"
 #include "storage/lokaler_speicher.h"
+#include "storage/spieldaten.h"
 
 namespace tirno {
 namespace {
@@ -190,21 +192,9 @@ TEST(Server, AppliesWhatAReplyHoldsUnlessANumberIsMisshapen) {
         {"daten=2.5%3B;;;;;;2147483647.9", 2.5, 2147483647, false},
         {"daten=;;;;;;;-2147483648.9", 1000, -2147483648, false},
         {replaced(reply, ";900;", ";9x;"), 1000, 100, false},
-        {replaced(reply, "1500", "1e999"), 1000, 100, false},
+        {replaced(reply, "1500", "1e"), 1000, 100, false},
+        {replaced(reply, ";80;", ";infinite;"), 1000, 100, false},
         {"<html>", 1000, 100, false},
-        // What the machine cannot hold: an amount that no longer counts in cents, either way, and
-        // a whole number beyond an int, which must not wrap into one.
-        {replaced(reply, "1500", "9007199254736282"), 1000, 100, false},
-        {replaced(reply, ";40;", ";-9007199254736282;"), 1000, 100, false},
-        {replaced(reply, ";12;3;", ";12;1e20;"), 1000, 100, false},
-        {replaced(reply, ";80;", ";2147483648;"), 1000, 100, false},
-        {replaced(reply, ";80;", ";-2147483649;"), 1000, 100, false},
-        {replaced(reply, ";45.9;", ";4294967341;"), 1000, 100, false},
-        {replaced(reply, ";800;", ";4294967296;"), 1000, 100, false},
-        {replaced(reply, ";;1;", ";;4294967297;"), 1000, 100, false},
-        {replaced(reply, ";;1;", ";;4294967296;"), 1000, 100, false},
-        {replaced(reply, ";;1;", ";;2;"), 1000, 100, false},
-        {replaced(reply, ";;1;", ";;-1;"), 1000, 100, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -213,6 +203,60 @@ TEST(Server, AppliesWhatAReplyHoldsUnlessANumberIsMisshapen) {
         EXPECT_EQ(page.tick(7), c.confirmed ? 16 : 9);
         EXPECT_EQ(page.automat.bank(), c.bank);
         EXPECT_EQ(page.automat.auszahlquote, c.rate);
+    }
+}
+
+// A number that its field cannot take is left out as an empty field is, and the rest of the reply
+// applies with its "ok". A whole number wraps as an int does, and then an ultra flag must be 0 or
+// 1; an amount must count in cents, held with its offset too; and no number may be infinite.
+TEST(Server, AppliesEachFieldOfAReplyOnItsOwn) {
+    const struct {
+        std::size_t field;
+        std::string_view text;
+        double held;
+    } cases[] = {
+        {6, "4294967303.9", 7},
+        {6, "3000000000", -1294967296},
+        {16, "-4294967295", 1},
+        {7, "2147483648", -2147483648.0},
+        {7, "-2147483649", 2147483647},
+        {14, "4294967296", 0},
+        {11, "1e300", 0},
+        {10, "4294967297", 1},
+        {10, "-4294967295", 1},
+        {10, "2", 0},
+        {10, "4294967298", 0},
+        {10, "-1", 0},
+        {0, "9007199254736282", 1000},
+        {8, "-9007199254736282", 200},
+        {5, "1e20", 0},
+        {0, "1e300", 1000},
+        {0, "1e999", 1000},
+        {0, "inf", 1000},
+        {8, "-Infinity", 200},
+        {4, "nan", 0},
+        {6, "-inf", 30},
+    };
+    const std::string daten = reply.substr(reply.find('=', 4) + 1);
+    Page plain;
+    plain.answer(reply);
+    for (const auto& c : cases) {
+        std::vector<std::string_view> fields = split(daten, ';');
+        fields.at(c.field) = c.text;
+        std::string body = "daten=";
+        for (const std::string_view field : fields) body.append(field).append(1, ';');
+        SCOPED_TRACE(body);
+        Page page;
+        page.answer(body);
+        EXPECT_EQ(page.tick(7), 16);
+        for (const Spieldatum& datum : spieldaten) {
+            const auto held = [&datum](const Zustand& z) {
+                return datum.feld.lesen(z) - datum.versatz;
+            };
+            EXPECT_EQ(held(page.automat),
+                      datum.antwortfeld == c.field ? c.held : held(plain.automat))
+                << datum.schluessel;
+        }
     }
 }
 
@@ -291,17 +335,19 @@ TEST(Server, FractionalAmountsShowTheirDigitsAndAreSavedAsTheyCame) {
 }
 
 // A payout can carry an amount that was loaded near its bound past it, either way; the save then
-// sends the bound.
+// sends the bound. A volume that no reply or slider gives is sent as a load would wrap it.
 TEST(Server, ASaveSendsNothingThatALoadRefuses) {
     Page page;
     page.answer(reply);
     page.tick(20);
     page.automat.coins = 0x1p54;
     page.automat.muenzspeicher = -0x1p54;
+    page.automat.vol = 1e10 + 0.7;
     page.tick(200);
     const std::string saved = std::string(query_of(page.http.requests.at(1).url));
     EXPECT_EQ(url_variable(saved, "coins"), "9007199254736281");
     EXPECT_EQ(url_variable(saved, "d5"), "-9007199254736281");
+    EXPECT_EQ(url_variable(saved, "d3"), "1410065408");
 }
 
 TEST(Server, GivesUpAfterFortyRepeats) {
