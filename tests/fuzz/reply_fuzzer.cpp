@@ -1,5 +1,5 @@
 // Any bytes as the server's reply to the load request. What the machine applies stays within what
-// it can hold, and what it then saves, it must be able to load.
+// it can hold and a save sends, and what it then saves loads back to the same values.
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,13 +30,32 @@ std::string reply_to(std::string_view save) {
     return reply;
 }
 
+// What a reply gave the machine, the next save sends as it is held: an amount within its bound, a
+// whole number that an int holds, and a flag.
+bool as_a_save_sends_it(const tirno::Zustand& z) {
+    for (const tirno::Spieldatum& datum : tirno::spieldaten) {
+        const double held = datum.feld.lesen(z) - datum.versatz;
+        if (!datum.bereich.enthaelt(held)) return false;
+        if (datum.ganz_in_antwort && tirno::als_int(held) != held) return false;
+    }
+    return true;
+}
+
+// A save loads back to the values that it sent.
+bool loads_back(const tirno::Zustand& z, std::string_view save) {
+    for (const tirno::Spieldatum& datum : tirno::spieldaten) {
+        if (datum.an_den_server(z) != tirno::url_variable(save, datum.variable)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const tirno::Deployment page{tirno::io_web_fest, "http://www.example.org/", "data.example"};
     tirno::Headless host(1, page);
     load(host, std::string(data, data + size));
-    if (!tirno::within_bounds(host.automat)) std::abort();
+    if (!tirno::within_bounds(host.automat) || !as_a_save_sends_it(host.automat)) std::abort();
     play_on(host);
     host.machine.update_sprites();
 
@@ -44,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!save.ends_with("sending=ok")) return 0;
     tirno::Headless reloaded(1, page);
     load(reloaded, reply_to(save));
-    if (reloaded.automat.ok_2 != "ok" || !tirno::within_bounds(reloaded.automat)) std::abort();
+    if (reloaded.automat.ok_2 != "ok" || !tirno::within_bounds(reloaded.automat) ||
+        !loads_back(reloaded.automat, save)) {
+        std::abort();
+    }
     return 0;
 }
