@@ -8,12 +8,24 @@
 
 namespace tirno {
 
+namespace {
+
+// Every whole double below 2^63 is exactly the integer that it converts to, and printing that
+// costs a small part of the C library's float printing.
+bool is_whole(double value) {
+    return std::abs(value) < 0x1p63 && value == std::trunc(value);
+}
+
+std::string whole_text(double value) {
+    char digits[20];
+    return {digits, std::to_chars(digits, std::end(digits), static_cast<long long>(value)).ptr};
+}
+
+}  // namespace
+
 // The browser's library has neither to_chars nor from_chars for double, hence the C functions.
 std::string decimal_text(double value) {
-    if (std::abs(value) < 1e15 && value == std::trunc(value)) {
-        char digits[20];
-        return {digits, std::to_chars(digits, std::end(digits), static_cast<long long>(value)).ptr};
-    }
+    if (is_whole(value)) return whole_text(value);
     constexpr int most_decimals = 345;  // enough for the smallest double
     char text[most_decimals + 8];
     for (int decimals = 0; decimals <= most_decimals; ++decimals) {
@@ -25,6 +37,8 @@ std::string decimal_text(double value) {
 
 std::string decimal_text_less(double held, double offset) {
     const double value = held - offset;
+    // A whole difference is exact, so there is no rounding to drop.
+    if (is_whole(value)) return whole_text(value);
     if (offset == 0 || !std::isfinite(value)) return decimal_text(value);
     constexpr int kept_digits = 15;
     char text[400];  // the widest double has 309 digits before its point

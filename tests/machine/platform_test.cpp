@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -96,6 +97,60 @@ TEST(Text, AnAmountHeldWithAnOffsetReadsAsItWasGiven) {
     };
     for (const auto& [held, text] : cases) EXPECT_EQ(decimal_text_less(held, offset), text);
     EXPECT_EQ(decimal_text_less(1.0 / 3, 0), decimal_text(1.0 / 3));
+}
+
+// The display and the save read every amount as they always did, whether a whole one takes the
+// integer digits or a fractional, huge or odd one the float printing.
+TEST(Text, AmountsReadTheSameOnEitherSideOfTheWholeNumbers) {
+    const double offset = 4711;
+    const double max = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, const char*> held_cases[] = {
+        {offset, "0"},
+        {0, "-4711"},
+        {offset + 40, "40"},
+        {offset - 5, "-5"},
+        {offset + 123456, "123456"},
+        {offset + 999999999999999, "999999999999999"},
+        {offset + 1e15, "1000000000000000"},
+        {0x1p53 + 2, "9007199254736283"},
+        {0x1p63, "9223372036854770688"},
+        {-0x1p63, "-9223372036854779904"},
+        {0x1p64, "18446744073709547520"},
+        {offset + 0.1, "0.1"},
+        {offset + 1e-9, "0.000000001"},
+        {std::nextafter(offset, 1e9), "0"},
+        {0.5, "-4710.5"},
+        {5e-324, "-4711"},
+        {1e15 + 0.5, "999999999995290"},
+        {-1e300,
+         "-1000000000000000052504760255204420248704468581108159154915854115511802457988908195786"
+         "37137508044786404370444383288387817694252323536043057564479218478670698284838720092657"
+         "58037378302337947880900593689532349707999450811190389676408800746527427801424945792587"
+         "88820056842838115669472196386865459400540160"},
+        {max,
+         "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058"
+         "95586327668781715404589535143824642343213268894641827684675467035375169860499105765512"
+         "82076245490090389328944075868508455133942304583236903222948165808559332123348274797826"
+         "204144723168738177180919299881250404026184124858368"},
+        {-inf, "-inf"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+    };
+    for (const auto& [held, text] : held_cases) {
+        EXPECT_EQ(decimal_text_less(held, offset), text) << held;
+    }
+    const std::pair<double, const char*> plain_cases[] = {
+        {-0.0, "0"},
+        {999999999999999.5, "999999999999999.5"},
+        {std::nextafter(0x1p63, 0), "9223372036854774784"},
+        {-std::nextafter(0x1p63, 0), "-9223372036854774784"},
+        {0x1p63, "9223372036854775808"},
+        {-0x1p63, "-9223372036854775808"},
+    };
+    for (const auto& [value, text] : plain_cases) {
+        EXPECT_EQ(decimal_text(value), text) << value;
+        EXPECT_EQ(decimal_text_less(value, 0), text) << value;
+    }
 }
 
 TEST(Url, VariablesSurviveEncoding) {
