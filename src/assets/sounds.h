@@ -1,8 +1,9 @@
 // The sound library. A sound's number is all a host needs to find it in the baked artwork.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -10,114 +11,179 @@ namespace tirno {
 
 // A sound is known by its name, which is also its files' name. It plays for its ticks and then
 // rings out. A sound that comes again and again is baked in several takes, which the hosts play in
-// turn, as no two coins ring quite alike.
+// turn, as no two coins ring quite alike. Only the library makes sounds, so every sound has its
+// number there.
 class Sound {
 public:
-    constexpr Sound(std::string_view name, int ticks, int takes = 1)
-        : name_(name), ticks_(ticks), takes_(takes) {}
-
     constexpr std::string_view name() const { return name_; }
     constexpr int ticks() const { return ticks_; }
     constexpr int takes() const { return takes_; }
     // Its place in `sound_library`.
-    constexpr int index() const;
+    constexpr int index() const { return index_; }
+
+    struct Entry {
+        std::string_view name;
+        int ticks;
+        int takes = 1;
+    };
+
+    // The sounds of the entries, numbered in their order.
+    template <std::size_t count>
+    static consteval std::array<Sound, count> numbered(const Entry (&entries)[count]) {
+        std::array<Sound, count> sounds{};
+        for (std::size_t i = 0; i < count; ++i) {
+            sounds[i] = Sound(entries[i], static_cast<int>(i));
+        }
+        return sounds;
+    }
 
 private:
+    constexpr Sound() = default;
+    constexpr Sound(Entry entry, int index)
+        : name_(entry.name), ticks_(entry.ticks), takes_(entry.takes), index_(index) {}
+
     std::string_view name_;
-    int ticks_;
-    int takes_;
+    int ticks_ = 0;
+    int takes_ = 0;
+    int index_ = 0;
 };
 
 // However long a sound plays, it has died away this many ticks after; the bake holds every sound
 // to it.
 inline constexpr int ring_ticks = 16;
 
-// clang-format off
-inline constexpr Sound s_bonus_1punkt{"bonus_1punkt", 12};
-inline constexpr Sound s_sonderspiele_win_2_euro{"sonderspiele_win_2_euro", 49};
-inline constexpr Sound s_win_top_risks_kurz{"win_top_risks_kurz", 25};
-inline constexpr Sound s_win_50u_start{"win_50u_start", 313};
-inline constexpr Sound s_win_50u_stop{"win_50u_stop", 42};
-inline constexpr Sound s_risiko_ultra_auf_50{"risiko_ultra_auf_50", 5};
-inline constexpr Sound s_risiko_ultra_auf_50b{"risiko_ultra_auf_50b", 5};
-inline constexpr Sound s_aussp_gross_start{"aussp_gross_start", 64};
-inline constexpr Sound s_aussp_gross_stop{"aussp_gross_stop", 25};
-inline constexpr Sound s_jackpot_eine_stufe_hoeher{"jackpot_eine_stufe_hoeher", 29};
-inline constexpr Sound s_jackpot_mitte_win{"jackpot_mitte_win", 42};
-inline constexpr Sound s_aussp_orange_start{"aussp_orange_start", 52};
-inline constexpr Sound s_aussp_orange_stop{"aussp_orange_stop", 25};
-inline constexpr Sound s_win_3_kronen{"win_3_kronen", 71};
-inline constexpr Sound s_bonus_aussp_stop{"bonus_aussp_stop", 11};
-inline constexpr Sound s_bonus_aussp_start{"bonus_aussp_start", 75};
-inline constexpr Sound s_win_sprung{"win_sprung", 14};
-inline constexpr Sound s_bonus_sprung{"bonus_sprung", 28};
-inline constexpr Sound s_aussp_START_start{"aussp_START_start", 46};
-inline constexpr Sound s_aussp_START_stop{"aussp_START_stop", 10};
-inline constexpr Sound s_win_warten_ultra_start{"win_warten_ultra_start", 144};
-inline constexpr Sound s_win_warten_ultra_stop{"win_warten_ultra_stop", 11};
-inline constexpr Sound s_win_sonderspiele_2s{"win_sonderspiele_2s", 63};
-inline constexpr Sound s_risiko_20{"risiko_20", 5};
-inline constexpr Sound s_risiko_20b{"risiko_20b", 5};
-inline constexpr Sound s_risiko_40{"risiko_40", 5};
-inline constexpr Sound s_risiko_40b{"risiko_40b", 5};
-inline constexpr Sound s_risiko_90{"risiko_90", 5};
-inline constexpr Sound s_risiko_90b{"risiko_90b", 5};
-inline constexpr Sound s_risiko_190{"risiko_190", 5};
-inline constexpr Sound s_risiko_190b{"risiko_190b", 5};
-inline constexpr Sound s_risiko_300{"risiko_300", 5};
-inline constexpr Sound s_risiko_300b{"risiko_300b", 5};
-inline constexpr Sound s_risiko_600{"risiko_600", 5};
-inline constexpr Sound s_risiko_600b{"risiko_600b", 5};
-inline constexpr Sound s_risiko_1200{"risiko_1200", 5};
-inline constexpr Sound s_risiko_1200b{"risiko_1200b", 5};
-inline constexpr Sound s_risiko_2500{"risiko_2500", 5};
-inline constexpr Sound s_risiko_2500b{"risiko_2500b", 5};
-inline constexpr Sound s_risiko_5000{"risiko_5000", 5};
-inline constexpr Sound s_risiko_5000b{"risiko_5000b", 5};
-inline constexpr Sound s_aussp_klein_start{"aussp_klein_start", 46};
-inline constexpr Sound s_aussp_klein_stop{"aussp_klein_stop", 14};
-inline constexpr Sound s_snd_coins{"snd_coins", 1, 8};
-inline constexpr Sound s_snd_nehmen{"snd_nehmen", 15};
-inline constexpr Sound s_snd_verloren{"snd_verloren", 14};
-inline constexpr Sound s_walzen_neustart_sonder{"walzen_neustart_sonder", 23};
-inline constexpr Sound s_walzen_start{"walzen_start", 56};
-inline constexpr Sound s_walzen_stop{"walzen_stop", 4};
-inline constexpr Sound s_win{"win", 20};
-inline constexpr Sound s_spielpause_warnung{"spielpause_warnung", 20};
-
 // Every sound, in the order of their numbers.
-inline constexpr Sound sound_library[] = {
-    s_bonus_1punkt, s_sonderspiele_win_2_euro, s_win_top_risks_kurz, s_win_50u_start,
-    s_win_50u_stop, s_risiko_ultra_auf_50, s_risiko_ultra_auf_50b, s_aussp_gross_start,
-    s_aussp_gross_stop, s_jackpot_eine_stufe_hoeher, s_jackpot_mitte_win, s_aussp_orange_start,
-    s_aussp_orange_stop, s_win_3_kronen, s_bonus_aussp_stop, s_bonus_aussp_start, s_win_sprung,
-    s_bonus_sprung, s_aussp_START_start, s_aussp_START_stop, s_win_warten_ultra_start,
-    s_win_warten_ultra_stop, s_win_sonderspiele_2s, s_risiko_20, s_risiko_20b, s_risiko_40,
-    s_risiko_40b, s_risiko_90, s_risiko_90b, s_risiko_190, s_risiko_190b, s_risiko_300,
-    s_risiko_300b, s_risiko_600, s_risiko_600b, s_risiko_1200, s_risiko_1200b, s_risiko_2500,
-    s_risiko_2500b, s_risiko_5000, s_risiko_5000b, s_aussp_klein_start, s_aussp_klein_stop,
-    s_snd_coins, s_snd_nehmen, s_snd_verloren, s_walzen_neustart_sonder, s_walzen_start,
-    s_walzen_stop, s_win, s_spielpause_warnung,
-};
+// clang-format off
+inline constexpr std::array sound_library = Sound::numbered({
+    {"bonus_1punkt", 12},
+    {"sonderspiele_win_2_euro", 49},
+    {"win_top_risks_kurz", 25},
+    {"win_50u_start", 313},
+    {"win_50u_stop", 42},
+    {"risiko_ultra_auf_50", 5},
+    {"risiko_ultra_auf_50b", 5},
+    {"aussp_gross_start", 64},
+    {"aussp_gross_stop", 25},
+    {"jackpot_eine_stufe_hoeher", 29},
+    {"jackpot_mitte_win", 42},
+    {"aussp_orange_start", 52},
+    {"aussp_orange_stop", 25},
+    {"win_3_kronen", 71},
+    {"bonus_aussp_stop", 11},
+    {"bonus_aussp_start", 75},
+    {"win_sprung", 14},
+    {"bonus_sprung", 28},
+    {"aussp_START_start", 46},
+    {"aussp_START_stop", 10},
+    {"win_warten_ultra_start", 144},
+    {"win_warten_ultra_stop", 11},
+    {"win_sonderspiele_2s", 63},
+    {"risiko_20", 5},
+    {"risiko_20b", 5},
+    {"risiko_40", 5},
+    {"risiko_40b", 5},
+    {"risiko_90", 5},
+    {"risiko_90b", 5},
+    {"risiko_190", 5},
+    {"risiko_190b", 5},
+    {"risiko_300", 5},
+    {"risiko_300b", 5},
+    {"risiko_600", 5},
+    {"risiko_600b", 5},
+    {"risiko_1200", 5},
+    {"risiko_1200b", 5},
+    {"risiko_2500", 5},
+    {"risiko_2500b", 5},
+    {"risiko_5000", 5},
+    {"risiko_5000b", 5},
+    {"aussp_klein_start", 46},
+    {"aussp_klein_stop", 14},
+    {"snd_coins", 1, 8},
+    {"snd_nehmen", 15},
+    {"snd_verloren", 14},
+    {"walzen_neustart_sonder", 23},
+    {"walzen_start", 56},
+    {"walzen_stop", 4},
+    {"win", 20},
+    {"spielpause_warnung", 20},
+});
 // clang-format on
 
-// A name that is not there fails the build where the sound is a constant, and ends the program
-// where it is not.
-constexpr int Sound::index() const {
-    for (int i = 0; i < std::ssize(sound_library); ++i) {
-        if (sound_library[i].name_ == name_) return i;
-    }
-    std::abort();
+// Where the sound of that name first stands in the library, or the library's size.
+constexpr std::size_t library_place(std::string_view name) {
+    std::size_t place = 0;
+    while (place < sound_library.size() && sound_library[place].name() != name) ++place;
+    return place;
 }
 
 static_assert(
     [] {
-        for (int i = 0; i < std::ssize(sound_library); ++i) {
-            if (sound_library[i].index() != i) return false;
+        for (std::size_t i = 0; i < sound_library.size(); ++i) {
+            if (library_place(sound_library[i].name()) != i) return false;
         }
         return true;
     }(),
     "a sound stands twice in the library");
+
+// A name that the library lacks, misspelt or left out of it, fails the build.
+consteval Sound library_sound(std::string_view name) {
+    if (library_place(name) == sound_library.size()) std::abort();
+    return sound_library[library_place(name)];
+}
+
+// clang-format off
+inline constexpr Sound s_bonus_1punkt = library_sound("bonus_1punkt");
+inline constexpr Sound s_sonderspiele_win_2_euro = library_sound("sonderspiele_win_2_euro");
+inline constexpr Sound s_win_top_risks_kurz = library_sound("win_top_risks_kurz");
+inline constexpr Sound s_win_50u_start = library_sound("win_50u_start");
+inline constexpr Sound s_win_50u_stop = library_sound("win_50u_stop");
+inline constexpr Sound s_risiko_ultra_auf_50 = library_sound("risiko_ultra_auf_50");
+inline constexpr Sound s_risiko_ultra_auf_50b = library_sound("risiko_ultra_auf_50b");
+inline constexpr Sound s_aussp_gross_start = library_sound("aussp_gross_start");
+inline constexpr Sound s_aussp_gross_stop = library_sound("aussp_gross_stop");
+inline constexpr Sound s_jackpot_eine_stufe_hoeher = library_sound("jackpot_eine_stufe_hoeher");
+inline constexpr Sound s_jackpot_mitte_win = library_sound("jackpot_mitte_win");
+inline constexpr Sound s_aussp_orange_start = library_sound("aussp_orange_start");
+inline constexpr Sound s_aussp_orange_stop = library_sound("aussp_orange_stop");
+inline constexpr Sound s_win_3_kronen = library_sound("win_3_kronen");
+inline constexpr Sound s_bonus_aussp_stop = library_sound("bonus_aussp_stop");
+inline constexpr Sound s_bonus_aussp_start = library_sound("bonus_aussp_start");
+inline constexpr Sound s_win_sprung = library_sound("win_sprung");
+inline constexpr Sound s_bonus_sprung = library_sound("bonus_sprung");
+inline constexpr Sound s_aussp_START_start = library_sound("aussp_START_start");
+inline constexpr Sound s_aussp_START_stop = library_sound("aussp_START_stop");
+inline constexpr Sound s_win_warten_ultra_start = library_sound("win_warten_ultra_start");
+inline constexpr Sound s_win_warten_ultra_stop = library_sound("win_warten_ultra_stop");
+inline constexpr Sound s_win_sonderspiele_2s = library_sound("win_sonderspiele_2s");
+inline constexpr Sound s_risiko_20 = library_sound("risiko_20");
+inline constexpr Sound s_risiko_20b = library_sound("risiko_20b");
+inline constexpr Sound s_risiko_40 = library_sound("risiko_40");
+inline constexpr Sound s_risiko_40b = library_sound("risiko_40b");
+inline constexpr Sound s_risiko_90 = library_sound("risiko_90");
+inline constexpr Sound s_risiko_90b = library_sound("risiko_90b");
+inline constexpr Sound s_risiko_190 = library_sound("risiko_190");
+inline constexpr Sound s_risiko_190b = library_sound("risiko_190b");
+inline constexpr Sound s_risiko_300 = library_sound("risiko_300");
+inline constexpr Sound s_risiko_300b = library_sound("risiko_300b");
+inline constexpr Sound s_risiko_600 = library_sound("risiko_600");
+inline constexpr Sound s_risiko_600b = library_sound("risiko_600b");
+inline constexpr Sound s_risiko_1200 = library_sound("risiko_1200");
+inline constexpr Sound s_risiko_1200b = library_sound("risiko_1200b");
+inline constexpr Sound s_risiko_2500 = library_sound("risiko_2500");
+inline constexpr Sound s_risiko_2500b = library_sound("risiko_2500b");
+inline constexpr Sound s_risiko_5000 = library_sound("risiko_5000");
+inline constexpr Sound s_risiko_5000b = library_sound("risiko_5000b");
+inline constexpr Sound s_aussp_klein_start = library_sound("aussp_klein_start");
+inline constexpr Sound s_aussp_klein_stop = library_sound("aussp_klein_stop");
+inline constexpr Sound s_snd_coins = library_sound("snd_coins");
+inline constexpr Sound s_snd_nehmen = library_sound("snd_nehmen");
+inline constexpr Sound s_snd_verloren = library_sound("snd_verloren");
+inline constexpr Sound s_walzen_neustart_sonder = library_sound("walzen_neustart_sonder");
+inline constexpr Sound s_walzen_start = library_sound("walzen_start");
+inline constexpr Sound s_walzen_stop = library_sound("walzen_stop");
+inline constexpr Sound s_win = library_sound("win");
+inline constexpr Sound s_spielpause_warnung = library_sound("spielpause_warnung");
+// clang-format on
 
 // The tunes that may be heard while coins fall. The bake leaves each of them room for a coin at
 // every tick, and the soak test finds any other.
