@@ -89,12 +89,11 @@ void lay_wins(Ablauf& ablauf) {
 }  // namespace
 
 Machine::Machine(Ports ports, const Deployment& deployment)
-    : automat_(ports),
-      features_(std::make_unique<Features>()),
-      ticks_(automat_.clock.every(tick_length, [this] { automat_.takt(); })) {
-    ticks_.due = Millis{0};
-    ticks_.catch_up = 3;
-    ticks_.rests = true;
+    : automat_(ports), features_(std::make_unique<Features>()) {
+    Clock::Timer& ticks = automat_.clock.every(tick_length, [this] { automat_.takt(); });
+    ticks.due = Millis{0};
+    ticks.catch_up = 3;
+    ticks.rests = true;
 
     features_->lay_frame(automat_.ablauf, deployment);
     lay_wins(automat_.ablauf);

@@ -27,7 +27,7 @@ public:
     void advance(Millis now) { automat_.clock.advance(now); }
     // When `advance` has something to do again, always on a tick: a timer that falls between two
     // ticks waits for the second. `Millis::max()` while nothing is due: once the app has ended,
-    // and while the app rests.
+    // and while it rests, unless the web builds' save is to come.
     Millis next_due() const;
     // While the machine rests its ticks and the refresh of its digits stand still, and the save
     // of the web builds goes on. A load reply may still change the counters, and the digits show
@@ -56,7 +56,6 @@ private:
 
     Automat automat_;
     std::unique_ptr<Features> features_;
-    Clock::Timer& ticks_;
     std::vector<Sprite> sprites_;
     std::vector<Sprite> fresh_sprites_;
 };
