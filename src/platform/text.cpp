@@ -21,11 +21,8 @@ std::string whole_text(double value) {
     return {digits, std::to_chars(digits, std::end(digits), static_cast<long long>(value)).ptr};
 }
 
-}  // namespace
-
 // The browser's library has neither to_chars nor from_chars for double, hence the C functions.
-std::string decimal_text(double value) {
-    if (is_whole(value)) return whole_text(value);
+std::string float_text(double value) {
     constexpr int most_decimals = 345;  // enough for the smallest double
     char text[most_decimals + 8];
     for (int decimals = 0; decimals <= most_decimals; ++decimals) {
@@ -35,11 +32,7 @@ std::string decimal_text(double value) {
     return text;
 }
 
-std::string decimal_text_less(double held, double offset) {
-    const double value = held - offset;
-    // A whole difference is exact, so there is no rounding to drop.
-    if (is_whole(value)) return whole_text(value);
-    if (offset == 0 || !std::isfinite(value)) return decimal_text(value);
+std::string rounded_text(double held, double value) {
     constexpr int kept_digits = 15;
     char text[400];  // the widest double has 309 digits before its point
     const int whole_digits =
@@ -51,6 +44,20 @@ std::string decimal_text_less(double held, double offset) {
         if (rounded.back() == '.') rounded.pop_back();
     }
     return rounded == "-0" ? "0" : rounded;
+}
+
+}  // namespace
+
+std::string decimal_text(double value) {
+    return is_whole(value) ? whole_text(value) : float_text(value);
+}
+
+// The rounding to fifteen digits only ever drops a fraction, and a whole difference has none.
+std::string decimal_text_less(double held, double offset) {
+    const double value = held - offset;
+    if (is_whole(value)) return whole_text(value);
+    if (offset == 0 || !std::isfinite(value)) return float_text(value);
+    return rounded_text(held, value);
 }
 
 std::optional<double> parse_decimal(std::string_view text) {
