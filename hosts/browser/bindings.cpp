@@ -11,11 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "core/core.h"
 #include "machine/machine.h"
 #include "platform/seeded_random.h"
 #include "platform/viewport.h"
-#include "storage/server.h"
 
 namespace tirno::browser {
 namespace {
@@ -110,15 +108,6 @@ val sound_names() {
     return names;
 }
 
-// What the deployment's game data are shared with: the store of the page's origin in the app, the
-// customer's record on the game-data server on the web. Two tabs of one record must not both play.
-std::string record_name(const Deployment& deployment) {
-    Zustand z;
-    grundwerte_setzen(z, deployment);
-    if (z.app()) return "store " + std::string(Store::name);
-    return z.link + " " + z.kundenid.value_or(std::string(kundenid_ohne_angabe));
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tirno) {
@@ -140,7 +129,7 @@ EMSCRIPTEN_BINDINGS(tirno) {
     constant("opaque", opaque);
     constant("storeName", std::string(Store::name));
     function("soundNames", sound_names);
-    function("recordName", record_name);
+    function("recordName", &Machine::record_name);
     function("fitPicture", fit_picture);
     function("toPicture", to_picture);
 

@@ -29,6 +29,18 @@ std::string link_zu(const std::string& host) {
     return is_host(host) ? "http://" + host + "/tirno/tirno.php" : "";
 }
 
+void grundwerte_setzen(Zustand& z, const Deployment& deployment) {
+    z = Zustand{};
+    z.io = deployment.io;
+
+    const std::string_view parameter = query_of(deployment.page_address);
+    z.kundenid = url_variable(parameter, "kundenid");
+    z.hostname = url_variable(parameter, "hostname");
+    z.domain = domain_von(deployment.page_address);
+    if (z.io == io_web) z.link = link_zu(z.hostname.value_or(""));
+    if (z.io == io_web_fest) z.link = link_zu(deployment.fixed_host);
+}
+
 void front_aufstellen(Automat& a) {
     a.front = {};
     for (std::size_t i = 0; i < a.bilder.size(); ++i) {
@@ -41,18 +53,6 @@ void front_aufstellen(Automat& a) {
 }
 
 }  // namespace
-
-void grundwerte_setzen(Zustand& z, const Deployment& deployment) {
-    z = Zustand{};
-    z.io = deployment.io;
-
-    const std::string_view parameter = query_of(deployment.page_address);
-    z.kundenid = url_variable(parameter, "kundenid");
-    z.hostname = url_variable(parameter, "hostname");
-    z.domain = domain_von(deployment.page_address);
-    if (z.io == io_web) z.link = link_zu(z.hostname.value_or(""));
-    if (z.io == io_web_fest) z.link = link_zu(deployment.fixed_host);
-}
 
 void automat_aufbau(Ablauf& ablauf, const Deployment& deployment, const Dienste& dienste) {
     Phase phase(ablauf);

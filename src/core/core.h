@@ -25,8 +25,6 @@ struct Dienste {
     Aktion menue_oeffnen;
 };
 
-// Step 1: the defaults, and what the deployment and the page's address say.
-void grundwerte_setzen(Zustand& z, const Deployment& deployment);
 void automat_aufbau(Ablauf& ablauf, const Deployment& deployment, const Dienste& dienste);
 void hauptschleife(Ablauf& ablauf, const Dienste& dienste);
 void spielstart(Ablauf& ablauf, const Dienste& dienste);

@@ -8,6 +8,7 @@
 #include "jackpots/jackpots.h"
 #include "ladders/ladders.h"
 #include "menu/menue.h"
+#include "platform/url.h"
 #include "reels/reels.h"
 #include "special_games/special_games.h"
 #include "storage/lokaler_speicher.h"
@@ -115,6 +116,14 @@ Machine::Machine(Ports ports, const Deployment& deployment)
 }
 
 Machine::~Machine() = default;
+
+// A page cannot tell which spellings of a server's name reach the same server, but it knows the
+// customer, whose record is one on any of them.
+std::string Machine::record_name(const Deployment& deployment) {
+    if (deployment.io == io_app) return "store " + std::string(Store::name);
+    const auto kundenid = url_variable(query_of(deployment.page_address), "kundenid");
+    return "customer " + kundenid.value_or(std::string(kundenid_ohne_angabe));
+}
 
 // Waking for the timer alone would cost a quarter more wakings, and it is as well served by the
 // next tick. The ticks lie on multiples of their length.

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/automat.h"
@@ -22,6 +23,10 @@ class Machine {
 public:
     explicit Machine(Ports ports, const Deployment& deployment = {});
     ~Machine();
+
+    // What the deployment's game data are shared with, so that two copies of one record never
+    // play at once: the app's store, or on the web the customer, whatever server the page names.
+    static std::string record_name(const Deployment& deployment);
 
     // Runs the ticks and timers that are due. Time counts from 0, where the first tick lies.
     void advance(Millis now) { automat_.clock.advance(now); }

@@ -92,16 +92,17 @@ describe('the exchange', {concurrency: 3}, () => {
         });
     }
 
-    // Two tabs of one customer would each save over the other's games. The browser's locks keep
-    // them apart; without locks the tabs of an origin agree among themselves.
+    // Two tabs of one customer would each save over the other's games, whichever spelling of the
+    // server they name. The browser's locks keep them apart; without locks the tabs of an origin
+    // agree among themselves.
     for (const locks of ['locks', 'no locks']) {
         it(`plays a customer in one tab at a time, by any link, with ${locks}`, async t => {
             const v = await visit(t);
             if (locks === 'no locks') {
                 await v.context.addInitScript(() => delete Navigator.prototype.locks);
             }
-            const address = (customer, path = '/web/') =>
-                `http://${v.host}${path}?hostname=${v.host}&kundenid=${customer}`;
+            const address = (customer, path = '/web/', server = v.host) =>
+                `http://${v.host}${path}?hostname=${server}&kundenid=${customer}`;
             const gamesOf = customer =>
                 v.saves.filter(save => save.kundenid === customer).map(save => Number(save.d1));
             const first = v.page;
@@ -111,7 +112,9 @@ describe('the exchange', {concurrency: 3}, () => {
             await until(() => gamesOf('42').at(-1) > 0);
 
             const second = await v.openTab();
-            await second.goto(address('42', '/web//'));
+            // The page cannot tell that another spelling names the same server.
+            const port = v.host.split(':')[1];
+            await second.goto(address('42', '/web//', `127.1:0${port}`));
             await until(async () => /in einem anderen Tab/.test(await second.innerText('body')));
             const other = await v.openTab();
             await other.goto(address('43'));

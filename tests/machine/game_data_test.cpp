@@ -405,5 +405,27 @@ TEST(Server, AResetOnTheWebPaysOutInsteadOfHandingOutMoney) {
     EXPECT_EQ(page.automat.sonderspielzahl(), 0);
 }
 
+// Two tabs wait for each other exactly when their names agree. On the web that is whenever they
+// name one customer, for a server has more spellings than the page can tell apart.
+TEST(RecordName, IsTheCustomerOnTheWebAndTheStoreInTheApp) {
+    const auto name = [](int io, const std::string& query) {
+        return Machine::record_name({io, "http://www.example.org/play/" + query, "fixed.example"});
+    };
+    const std::string first = name(io_web, "?hostname=127.0.0.1:8741&kundenid=7777");
+    for (const char* query : {"?hostname=127.1:8741", "?kundenid=7777&hostname=LOCALHOST:08741",
+                              "?hostname=2130706433:8741&kundenid=%37777", ""}) {
+        EXPECT_EQ(name(io_web, query), first) << query;
+        EXPECT_EQ(name(io_web_fest, query), first) << query;
+    }
+    EXPECT_NE(name(io_web, "?hostname=127.0.0.1:8741&kundenid=7778"), first);
+    EXPECT_NE(name(io_web, "?kundenid=a%26b"), name(io_web, "?kundenid=a&b"));
+
+    const std::string app = name(io_app, "?hostname=127.0.0.1:8741&kundenid=7777");
+    EXPECT_EQ(name(io_app, ""), app);
+    for (const char* customer : {"7777", "tirno", "store%20tirno", ""}) {
+        EXPECT_NE(name(io_web, std::string("?kundenid=") + customer), app) << customer;
+    }
+}
+
 }  // namespace
 }  // namespace tirno
