@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Fails if an include runs upward, or sideways between the feature folders.
+# Fails if an include runs upward, or sideways between the feature folders, or if a host reaches
+# below the machine for anything but the two floors that it shares with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+floors=$(basename -a src/*/ | paste -sd'|')
 status=0
-for folder in src/* artwork; do
+for folder in src/* artwork hosts/*; do
     [[ -d $folder ]] || continue
     case $folder in
     src/assets) below=assets ;;
@@ -17,9 +19,9 @@ for folder in src/* artwork; do
         ;;
     src/platform) below='assets|platform' ;;
     src/machine) continue ;;
+    hosts/*) below='assets|platform|machine' ;;
     *) below="assets|platform|core|${folder#src/}" ;;
     esac
-    floors=$(basename -a src/*/ | paste -sd'|')
     if grep -rnE "#include \"(\.\./|($floors)/)" "$folder" | grep -vE "#include \"($below)/"; then
         status=1
     fi
