@@ -229,15 +229,15 @@ describe('the exchange', {concurrency: 3}, () => {
 
         await page.evaluate(() => {
             const plain = window.setTimeout;
-            window.wakings = 0;
+            window.timeouts = 0;
             window.setTimeout = (handler, delay) => {
-                if (String(handler).includes('#wake')) ++window.wakings;
+                ++window.timeouts;
                 return plain(handler, delay);
             };
         });
         await hide(page, true);
         await page.clock.runFor(10_000);
-        assert.equal(await page.evaluate(() => window.wakings), 0);
+        assert.equal(await page.evaluate(() => window.timeouts), 0);
 
         answer(recordWithBank(1500));
         await hide(page, false);
