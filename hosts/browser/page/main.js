@@ -8,7 +8,7 @@ import {followPointers} from './pointers.js';
 import {Screen} from './screen.js';
 import {loadSounds, Speaker} from './speaker.js';
 import {Store} from './store.js';
-import {awaitTurn} from './turns.js';
+import {awaitTurn, replacePage} from './turns.js';
 
 // The clock starts with the page's script, so the ticks that build the front are due once the
 // files are in.
@@ -53,10 +53,7 @@ class Host {
     // The page stays dark, and says how to play again.
     quit() {
         this.end();
-        const notice = document.createElement('p');
-        notice.setAttribute('role', 'status');
-        notice.innerText = 'tirno wurde beendet.\nWenn Sie die Seite neu laden, startet es wieder.';
-        document.body.replaceChildren(notice);
+        replacePage('tirno wurde beendet.\nWenn Sie die Seite neu laden, startet es wieder.');
     }
 
     #wake() {

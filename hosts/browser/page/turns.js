@@ -12,6 +12,14 @@
 const inUse = 'Der Automat wird gerade in einem anderen Tab gespielt.\n' +
     'Er startet hier, sobald jener Tab geschlossen ist.';
 
+// Puts the words in place of the page.
+export function replacePage(words) {
+    const notice = document.createElement('p');
+    notice.setAttribute('role', 'status');
+    notice.innerText = words;
+    document.body.replaceChildren(notice);
+}
+
 // A tab's turn at the record. `lost` is aborted when another tab turns out to play it.
 class Turn {
     #lost = new AbortController();
@@ -41,10 +49,7 @@ class Turn {
     lose() {
         if (this.over) return;
         this.#lost.abort();
-        const notice = document.createElement('p');
-        notice.setAttribute('role', 'status');
-        notice.innerText = inUse;
-        document.body.replaceChildren(notice);
+        replacePage(inUse);
     }
 }
 
