@@ -7,6 +7,9 @@ import {setTimeout as sleep} from 'node:timers/promises';
 import {places, until, visit} from './rig.mjs';
 
 const stored = (v, key = 'tirno') => v.page.evaluate(name => localStorage.getItem(name), key);
+// Until the tab says that another tab plays.
+const waitsIn = tab =>
+    until(() => tab.innerText('body').then(text => /in einem anderen Tab/.test(text), () => false));
 
 describe('the app', {concurrency: 3}, () => {
     // Autostart is a switch: a tap that counted twice would start no game.
@@ -139,8 +142,6 @@ describe('the app', {concurrency: 3}, () => {
         const accessesBy = await watchRecord(v.context);
         const written = tab => accessesBy(tab).filter(({kind}) => kind === 'write');
         const games = tab => Number(/^spiele=(\d+)$/m.exec(written(tab).at(-1)?.record)?.[1] ?? 0);
-        const waits = tab =>
-            until(async () => /in einem anderen Tab/.test(await tab.innerText('body')));
         const first = v.page;
         await first.goto(v.addresses.app);
         await until(() => v.bank());
@@ -150,7 +151,7 @@ describe('the app', {concurrency: 3}, () => {
         // The record is the origin's, whatever link leads to the app.
         const second = await v.openTab();
         await second.goto(v.addresses.app.replace(/\/$/, '//'));
-        await waits(second);
+        await waitsIn(second);
         const gamesThen = games(first);
         await until(() => games(first) > gamesThen);
         assert.deepEqual(accessesBy(second), []);
@@ -171,7 +172,7 @@ describe('the app', {concurrency: 3}, () => {
         // A tab that has exited lets the next one play too.
         const third = await v.openTab();
         await third.goto(v.addresses.app);
-        await waits(third);
+        await waitsIn(third);
         v.page = second;
         await v.openMenu();
         await v.tap(places.exit);
@@ -179,6 +180,82 @@ describe('the app', {concurrency: 3}, () => {
         await until(() => v.bank());
         v.assertClean();
     });
+
+    // A tab whose renderer crashed says nothing as it goes; the waiting tabs find out, and only the
+    // one that has waited longest takes the record.
+    for (const locks of ['locks', 'no locks']) {
+        it(`lets one waiting tab play after the playing tab crashed, with ${locks}`, async t => {
+            const v = await visit(t);
+            const accessesBy = await watchRecord(v.context);
+            if (locks === 'no locks') {
+                await v.context.addInitScript(() => delete Navigator.prototype.locks);
+            }
+            const writes = tab => accessesBy(tab).filter(({kind}) => kind === 'write').length;
+            const first = v.page;
+            await first.goto(v.addresses.app);
+            await until(() => v.bank());
+            const [second, third] = [await v.openTab(), await v.openTab()];
+            for (const tab of [second, third]) {
+                await tab.goto(v.addresses.app);
+                await waitsIn(tab);
+            }
+
+            // The crash answers no command, and the session ends with the tab.
+            const crashed = first.waitForEvent('crash');
+            (await v.context.newCDPSession(first)).send('Page.crash').catch(() => {});
+            await crashed;
+            await first.close();
+            v.page = second;
+            v.frame = second.mainFrame();
+            await until(() => v.bank().catch(() => 0));
+            await v.tap(places.autostart);
+            await until(() => writes(second) > 2);
+            assert.equal(writes(third), 0);
+            await waitsIn(third);
+            assert.equal(await third.locator('canvas').count(), 0);
+            v.assertClean();
+        });
+    }
+
+    // A tab that stops because the record was written behind its back lets go at once, so the
+    // waiting tab plays, and once that one is closed the stopped tab plays again.
+    for (const locks of ['locks', 'no locks']) {
+        it(`hands the record on from a tab that stopped, with ${locks}`, async t => {
+            const v = await visit(t);
+            const accessesBy = await watchRecord(v.context);
+            if (locks === 'no locks') {
+                await v.context.addInitScript(() => delete Navigator.prototype.locks);
+            }
+            const edited = 'coins=6211\nspiele=3\nkundenid=\nvol=30\nauszahlquote=100\n' +
+                'sonderspiele=4711\nultra_sonderspiele=0\nmuenzspeicher=4911\njackpot_L=1\n' +
+                'jackpot_R=1\njackpot_M=1\ndisplay_jp_links=777\ndisplay_jp_rechts=777\n' +
+                'top_risks=0\n';
+            const first = v.page;
+            await first.goto(v.addresses.app);
+            await until(() => v.bank());
+            await v.tap(places.autostart);
+            const second = await v.openTab();
+            await second.goto(v.addresses.app);
+            await waitsIn(second);
+
+            // A page of the origin that takes no lock, as the browser's tools do. Its missing icon
+            // is none of the app's errors.
+            const editor = await v.context.newPage();
+            await editor.goto(`http://${v.host}/app/pictures.txt`);
+            await editor.evaluate(record => localStorage.setItem('tirno', record), edited);
+            await waitsIn(first);
+            v.frame = second.mainFrame();
+            assert.equal(await until(() => v.bank().catch(() => 0)), 1500);
+            assert.deepEqual(accessesBy(second).find(({kind}) => kind === 'read'),
+                             {kind: 'read', record: edited});
+
+            await second.close();
+            await first.locator('canvas').waitFor();
+            v.frame = first.mainFrame();
+            assert.equal(await until(() => v.bank().catch(() => 0)), 1500);
+            v.assertClean();
+        });
+    }
 
     // Without locks the tabs play at once, but one that finds the record written by another stops
     // rather than write over that tab's games.
