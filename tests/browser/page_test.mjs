@@ -95,6 +95,39 @@ async function faultOfScaling({width: across, height: down}) {
     return drawn.reduce((most, value, i) => Math.max(most, Math.abs(value - meant[i])), 0);
 }
 
+// Runs in the page before its scripts: keeps every bitmap that a scaled copy is made of, and the
+// screen that holds the copies.
+async function watchCopies() {
+    const {transferToImageBitmap} = OffscreenCanvas.prototype;
+    window.bitmaps = [];
+    OffscreenCanvas.prototype.transferToImageBitmap = function() {
+        const bitmap = transferToImageBitmap.call(this);
+        window.bitmaps.push(bitmap);
+        return bitmap;
+    };
+    if (!location.pathname.endsWith('/')) return;
+    const {Screen} = await import(new URL('screen.js', location.href));
+    const {show} = Screen.prototype;
+    Screen.prototype.show = function(numbers) {
+        window.theScreen = this;
+        show.call(this, numbers);
+    };
+}
+
+// The copies that the screen holds, and the bitmaps made for copies that are still open: how
+// many, how many of the first `made`, and their bytes. A closed bitmap has no pixels left.
+function copiesHeld(made = 0) {
+    const open = bitmaps => bitmaps.filter(bitmap => bitmap.width > 0);
+    const all = open(window.bitmaps);
+    return {
+        held: window.theScreen.copies.count,
+        made: window.bitmaps.length,
+        open: all.length,
+        openOfFirst: open(window.bitmaps.slice(0, made)).length,
+        bytes: all.reduce((sum, {width, height}) => sum + 4 * width * height, 0),
+    };
+}
+
 describe('the page', {concurrency: 3}, () => {
     it('is at most 2.5 MB after gzip', () => {
         for (const build of ['web', 'web-fixed', 'app']) {
@@ -194,6 +227,38 @@ describe('the page', {concurrency: 3}, () => {
             }
             v.assertClean();
         }
+    });
+
+    it('holds its scaled copies to their bytes, and closes them all at a new layout', async t => {
+        const v = await visit(t, {device: desktop});
+        await v.context.addInitScript(watchCopies);
+        const held = made => v.page.evaluate(copiesHeld, made);
+        await v.page.goto(v.addresses.app);
+        await until(() => v.bank());
+        await v.click(places.autostart);
+        const before = await until(async () => {
+            const found = await held();
+            return found.held >= 300 && found;
+        });
+        await v.page.setViewportSize({width: 700, height: 500});
+        await until(() => v.page.evaluate(() => document.querySelector('canvas').width === 875));
+        const after = await held(before.made);
+        assert.equal(after.openOfFirst, 0, 'copies of the last layout are still open');
+        assert.ok(after.held < before.held, `${after.held} copies, ${before.held} before`);
+
+        // A small budget, which play soon fills.
+        const budget = 2 ** 21;
+        await v.page.evaluate(bytes => window.theScreen.copies.budget = bytes, budget);
+        const start = await held();
+        await until(async () => {
+            const found = await held();
+            // The copies are held to it as the next one is made.
+            if (found.made === start.made) return false;
+            assert.ok(found.bytes <= budget, `${found.bytes} bytes in copies`);
+            assert.equal(found.open, found.held, 'copies that were dropped are still open');
+            return found.made - start.made >= 300;
+        });
+        v.assertClean();
     });
 
     it('wakes only at the ticks while it plays', async t => {

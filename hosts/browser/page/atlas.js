@@ -55,10 +55,8 @@ class Book {
 class Picture {
     #book;
     #page;
-    #place;               // of the image with its border, on its page
-    #own;                 // the image with its border, once cut out of its page
-    #size;                // the size of the scaled copies on the screen
-    #scaled = new Map();  // finely, for each part of a pixel at which the copy begins
+    #place;  // of the image with its border, on its page
+    #own;    // the image with its border, once cut out of its page
 
     constructor(book, [page, x, y, width, height, left, top], scale) {
         this.#book = book;
@@ -71,21 +69,14 @@ class Picture {
         this.height = this.#place[3] / scale;
     }
 
-    // The plain filter costs little, and until the picture is cut out it draws the picture straight
-    // from its page, which paints the first screen soonest. The fine filter scales the picture once
-    // for each size and each part of a pixel at which it begins, and after that it is only copied.
+    // With the plain filter, which costs little. Until the picture is cut out it is drawn straight
+    // from its page, which paints the first screen soonest.
     draw(context, x, y, width, height) {
-        if (this.#own && context.imageSmoothingQuality === 'high') {
-            return this.#drawCopy(context, x, y, width, height);
-        }
-        const quality = context.imageSmoothingQuality;
-        context.imageSmoothingQuality = 'low';
         if (this.#own) {
             context.drawImage(this.#own, x, y, width, height);
         } else {
             context.drawImage(this.#book.page(this.#page), ...this.#place, x, y, width, height);
         }
-        context.imageSmoothingQuality = quality;
         this.#book.beginCutting();
     }
 
@@ -93,29 +84,63 @@ class Picture {
         this.#own = await createImageBitmap(this.#book.page(this.#page), ...this.#place);
     }
 
-    #drawCopy(context, x, y, width, height) {
-        const [left, top] = [Math.floor(x), Math.floor(y)];
-        const size = `${width} ${height}`;
-        if (size !== this.#size) {
-            this.#size = size;
-            this.#scaled.clear();
-        }
-        // The same part of a pixel, reached from another place, may differ in its last bits.
-        const phase = `${Math.round((x - left) * 1e6)} ${Math.round((y - top) * 1e6)}`;
-        let copy = this.#scaled.get(phase);
-        if (!copy) {
-            copy = this.#scaledCopy(x - left, y - top, width, height);
-            this.#scaled.set(phase, copy);
-        }
-        context.drawImage(copy, left, top);
-    }
-
-    #scaledCopy(x, y, width, height) {
+    // Scaled with the fine filter into a bitmap of its own, to be copied at whole pixels: `x` and
+    // `y` say where it begins in its first pixel. There is none until the picture is cut out.
+    scaled(x, y, width, height) {
+        if (!this.#own) return null;
         const canvas = new OffscreenCanvas(Math.ceil(x + width), Math.ceil(y + height));
         const context = canvas.getContext('2d');
         context.imageSmoothingQuality = 'high';
         context.drawImage(this.#own, x, y, width, height);
         return canvas.transferToImageBitmap();
+    }
+}
+
+// The pictures that the fine filter has scaled for one layout of the screen, each once for every
+// part of a pixel at which it begins, and after that only copied. However play moves the sprites,
+// they hold at most `budget` bytes: the copy drawn longest ago goes first. A dropped copy is
+// closed, for the browser may otherwise keep its pixels long after.
+export class Copies {
+    budget = 64 * 2 ** 20;
+    bytes = 0;
+    #copies = new Map();  // by the number of a picture and its part of a pixel, oldest first
+
+    get count() {
+        return this.#copies.size;
+    }
+
+    // `key` is the same for every place of the picture that begins at the same part of a pixel.
+    draw(context, key, picture, x, y, width, height) {
+        let copy = this.#copies.get(key);
+        if (copy) {
+            this.#copies.delete(key);
+        } else {
+            const [left, top] = [Math.floor(x), Math.floor(y)];
+            const image = picture.scaled(x - left, y - top, width, height);
+            if (!image) return picture.draw(context, x, y, width, height);
+            copy = {image, x: x - left, y: y - top, bytes: 4 * image.width * image.height};
+            this.bytes += copy.bytes;
+        }
+        this.#copies.set(key, copy);
+        // Another place at the same part of a pixel may differ in its last bits, and so in its
+        // whole pixel, when it lies right at one's edge.
+        context.drawImage(copy.image, Math.round(x - copy.x), Math.round(y - copy.y));
+        if (this.bytes > this.budget) this.#dropOldest();
+    }
+
+    clear() {
+        for (const {image} of this.#copies.values()) image.close();
+        this.#copies.clear();
+        this.bytes = 0;
+    }
+
+    #dropOldest() {
+        for (const [key, {image, bytes}] of this.#copies) {
+            if (this.bytes <= this.budget) return;
+            image.close();
+            this.bytes -= bytes;
+            this.#copies.delete(key);
+        }
     }
 }
 

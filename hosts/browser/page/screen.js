@@ -2,14 +2,13 @@
 // places, between pixels too, and their images exactly from there, so that pictures which belong
 // together never come apart. A stretched picture also asks the browser for the whole screen.
 
+import {Copies} from './atlas.js';
 import {changedAreas, meet} from './changes.js';
 
 // A picture that the fine filter shrinks is scaled once for each part of a pixel at which it
 // begins, so its sprites' places are rounded to a sixteenth of a pixel: a symbol that runs down
 // its reel then needs few scalings.
 const parts = 16;
-const rounded = pixels => Math.round(pixels * parts) / parts;
-const exact = pixels => pixels;
 
 function leaveFullScreen() {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
@@ -21,6 +20,8 @@ export class Screen {
     #wasm;
     #pictures;
     #stretched = false;
+    #fine = false;  // whether the pictures are shrunk with the fine filter
+    copies = new Copies();
     #viewport;      // the pixels that the picture covers
     #numbers = [];  // the machine's last list
     #sprites = [];  // the same list, laid out in pixels
@@ -107,7 +108,8 @@ export class Screen {
         // Near their own size the pictures need no finer filter than the plain one, which paints
         // a screen in half the time.
         const shrink = width / this.#wasm.pictureWidth / this.#pictures[0].scale;
-        this.#context.imageSmoothingQuality = shrink < 0.75 ? 'high' : 'low';
+        this.#fine = shrink < 0.75;
+        this.copies.clear();
         this.#clip(x, y, width, height);
         this.#layOut();
         this.repaint();
@@ -117,13 +119,19 @@ export class Screen {
         const viewport = this.#viewport;
         const across = viewport.width / this.#wasm.pictureWidth;
         const down = viewport.height / this.#wasm.pictureHeight;
-        const place = this.#context.imageSmoothingQuality === 'high' ? rounded : exact;
         this.#sprites = [];
         for (let i = 0; i < this.#numbers.length; i += 4) {
             const [image, placeX, placeY, opacity] = this.#numbers.subarray(i, i + 4);
             const picture = this.#pictures[image];
-            const x = place(viewport.x + placeX * across) + picture.x * across;
-            const y = place(viewport.y + placeY * down) + picture.y * down;
+            let [x, y] = [viewport.x + placeX * across, viewport.y + placeY * down];
+            let copy = -1;  // the number of the scaled copy, for the fine filter
+            if (this.#fine) {
+                const [partsX, partsY] = [Math.round(x * parts), Math.round(y * parts)];
+                [x, y] = [partsX / parts, partsY / parts];
+                copy = (image * parts + (partsX & (parts - 1))) * parts + (partsY & (parts - 1));
+            }
+            x += picture.x * across;
+            y += picture.y * down;
             const width = picture.width * across;
             const height = picture.height * down;
             const area = {
@@ -133,7 +141,7 @@ export class Screen {
                 bottom: Math.ceil(y + height),
             };
             this.#sprites.push(
-                {image, x, y, width, height, alpha: opacity / this.#wasm.opaque, area});
+                {image, x, y, width, height, alpha: opacity / this.#wasm.opaque, area, copy});
         }
     }
 
@@ -144,9 +152,14 @@ export class Screen {
         context.fillRect(0, 0, this.canvas.width, this.canvas.height);
         for (const sprite of this.#sprites) {
             if (!meet(sprite.area, area)) continue;
-            const {image, x, y, width, height, alpha} = sprite;
+            const {image, x, y, width, height, alpha, copy} = sprite;
             context.globalAlpha = alpha;
-            this.#pictures[image].draw(context, x, y, width, height);
+            const picture = this.#pictures[image];
+            if (copy < 0) {
+                picture.draw(context, x, y, width, height);
+            } else {
+                this.copies.draw(context, copy, picture, x, y, width, height);
+            }
         }
         context.restore();
     }
