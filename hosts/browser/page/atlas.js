@@ -101,7 +101,7 @@ class Picture {
 // they hold at most `budget` bytes: the copy drawn longest ago goes first. A dropped copy is
 // closed, for the browser may otherwise keep its pixels long after.
 export class Copies {
-    budget = 64 * 2 ** 20;
+    budget = 64_000_000;
     bytes = 0;
     #copies = new Map();  // by the number of a picture and its part of a pixel, oldest first
 
