@@ -6,25 +6,20 @@ list(APPEND modules ${ARTWORK_DIR}/picture_border.js)
 file(GLOB pictures ${ARTWORK_DIR}/pictures.txt ${ARTWORK_DIR}/*.webp)
 file(GLOB sounds ${ARTWORK_DIR}/sounds/*.mp3)
 
-# The page asks for every file that the first picture needs as it is read, the biggest first,
-# rather than one module after another, and decodes the picture pages, by their numbers, at once.
+# The page's head asks for the picture pages, by their numbers, and decodes them at once; the
+# modules are asked for as the page is read, so that none waits for the one that imports it.
 file(GLOB page_files ${ARTWORK_DIR}/pictures-*.webp)
 list(LENGTH page_files page_count)
 math(EXPR last_page "${page_count} - 1")
 set(pages "")
-set(preloads "")
 foreach(page RANGE ${last_page})
-    set(file pictures-${page}.webp)
-    list(APPEND pages "'${file}'")
-    string(APPEND preloads "<link rel=\"preload\" href=\"${file}\" as=\"fetch\" crossorigin>\n")
+    list(APPEND pages "'pictures-${page}.webp'")
 endforeach()
 list(JOIN pages ", " pages)
+set(preloads "")
 foreach(module ${modules} ${MACHINE_DIR}/machine.js)
     get_filename_component(file ${module} NAME)
     string(APPEND preloads "<link rel=\"modulepreload\" href=\"${file}\">\n")
-endforeach()
-foreach(file machine.wasm pictures.txt)
-    string(APPEND preloads "<link rel=\"preload\" href=\"${file}\" as=\"fetch\" crossorigin>\n")
 endforeach()
 
 function(lay_out name io fixed_host)

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {describe, it} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 import {gzipSync} from 'node:zlib';
 
 import {phone} from './chromium.mjs';
@@ -332,6 +333,39 @@ describe('the page', {concurrency: 3}, () => {
             await v.page.unroute(`**${path}`);
         }
     });
+
+    const withoutLocks = v => v.context.addInitScript(() => delete Navigator.prototype.locks);
+
+    // As a player who closes the tab as soon as the machine shows, and opens the page again in the
+    // same browser at once, while the first tab still closes. TIRNO_REOPENS sets how often.
+    const reopens = Number(process.env.TIRNO_REOPENS ?? 8);
+    for (const locks of ['locks', 'no locks']) {
+        it(`starts every time it is opened again as its tab closes, with ${locks}`, async t => {
+            const v = await visit(t);
+            if (locks === 'no locks') await withoutLocks(v);
+            // A tab that finds the record in use reloads once it is free.
+            const shows = tab => tab.evaluate(() => window.shown?.length > 0).catch(() => false);
+            const hung = [];
+            let [tab, slowest] = [v.page, 0];
+            for (let open = 1; open <= reopens; ++open) {
+                const began = Date.now();
+                await tab.goto(v.addresses.app);
+                while (!await shows(tab) && Date.now() - began < 60_000) await sleep(25);
+                if (await shows(tab)) {
+                    slowest = Math.max(slowest, Date.now() - began);
+                } else {
+                    hung.push({open, page: await tab.innerText('body')});
+                }
+                const closed = tab.close();
+                tab = await v.openTab();
+                await closed;
+            }
+            t.diagnostic(`${reopens - hung.length} of ${reopens} opens started, the slowest in ` +
+                         `${slowest} ms; ${hung.length} did not start within a minute`);
+            assert.deepEqual(hung, []);
+            assert.deepEqual(v.errors, []);
+        });
+    }
 
     it('says so if any kind of file is missing or damaged', async t => {
         const v = await visit(t);

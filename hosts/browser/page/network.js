@@ -1,7 +1,9 @@
 // The page's two kinds of request: for its own files, and to the game-data server. Both take their
-// fetches from the page's head, which asks for the picture pages before any module has loaded.
+// fetches from the page's head, which asks for the picture pages, the picture list and the machine
+// before any module has loaded.
 
-// The body of one of the page's own files; it is tried again before the page gives up.
+// The body of one of the page's own files. A try that fails or goes quiet is made again before the
+// page gives up.
 export const {fetchFile} = window.pageFetches;
 
 // The reply's body, past every cache; null after a network error or an error status. A redirect
