@@ -334,7 +334,66 @@ describe('the page', {concurrency: 3}, () => {
         }
     });
 
+    // As on a network that goes quiet: the server sends the headers and half the body, then
+    // nothing, or never answers at all. A try that brings nothing for a while is made again.
+    const stalls = {
+        'half a body': (response, body) => {
+            response.writeHead(200, {'Content-Length': body.length});
+            response.write(body.subarray(0, body.length >> 1));
+        },
+        'no answer': () => {},
+    };
+    // The first `tries` requests for `file` stall, as `stall` says.
+    function stallFile(v, file, stall, tries) {
+        const path = `/app/${file}`;
+        const body = readFileSync(join(site, path));
+        const asked = {times: 0};
+        v.answer = (request, response) => {
+            if (new URL(request.url, 'http://site').pathname !== path) return false;
+            if (++asked.times > tries) return false;
+            stalls[stall](response, body);
+            return true;
+        };
+        return asked;
+    }
     const withoutLocks = v => v.context.addInitScript(() => delete Navigator.prototype.locks);
+
+    for (const locks of ['locks', 'no locks']) {
+        it(`starts when a try at a file stalls and a later one comes, with ${locks}`, async t => {
+            const v = await visit(t);
+            if (locks === 'no locks') await withoutLocks(v);
+            const alert = v.page.getByRole('alert');
+            const cases = [
+                ['pictures-0.webp', 'half a body', 2],
+                ['pictures.txt', 'half a body', 1],
+                ['machine.wasm', 'no answer', 1],
+                ['sounds/win.mp3', 'no answer', 1],
+            ];
+            for (const [file, stall, tries] of cases) {
+                const asked = stallFile(v, file, stall, tries);
+                const path = `/app/${file}`;
+                const came = v.page.waitForEvent(
+                    'requestfinished', request => new URL(request.url()).pathname === path);
+                await v.page.goto(v.addresses.app);
+                await came;
+                await until(async () => await v.bank() === 1000);
+                assert.equal(asked.times, tries + 1, file);
+                assert.equal(await alert.count(), 0, file);
+            }
+            v.assertClean();
+        });
+
+        it(`says that it could not load when every try at a file stalls, with ${locks}`,
+           async t => {
+               const v = await visit(t);
+               if (locks === 'no locks') await withoutLocks(v);
+               const asked = stallFile(v, 'pictures-0.webp', 'half a body', Infinity);
+               await v.page.goto(v.addresses.app);
+               const notice = v.page.getByRole('alert');
+               assert.match(await notice.innerText(), /nicht geladen/);
+               assert.ok(asked.times > 1);
+           });
+    }
 
     // As a player who closes the tab as soon as the machine shows, and opens the page again in the
     // same browser at once, while the first tab still closes. TIRNO_REOPENS sets how often.

@@ -42,6 +42,7 @@ class Visit {
     saves = [];
     errors = [];
     hostsAsked = new Set();
+    answer = () => false;
     #timeHeld = false;
 
     async start({exchange = gameDataInMemory(), device = phone}) {
@@ -51,6 +52,13 @@ class Visit {
             return exchange(variables);
         };
         this.server = await startStandIn({site, exchange: listen});
+        // A test may answer a request itself, as a bad network would: `answer` returns whether it
+        // has.
+        const [serve] = this.server.listeners('request');
+        this.server.removeAllListeners('request');
+        this.server.on('request', (request, response) => {
+            if (!this.answer(request, response)) serve(request, response);
+        });
         this.host = `127.0.0.1:${this.server.address().port}`;
         this.addresses = pageAddresses(this.host);
 
