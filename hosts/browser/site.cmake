@@ -6,8 +6,8 @@ list(APPEND modules ${ARTWORK_DIR}/picture_border.js)
 file(GLOB pictures ${ARTWORK_DIR}/pictures.txt ${ARTWORK_DIR}/*.webp)
 file(GLOB sounds ${ARTWORK_DIR}/sounds/*.mp3)
 
-# The page's head asks for the picture pages, by their numbers, and decodes them at once; the
-# modules are asked for as the page is read, so that none waits for the one that imports it.
+# The page's head asks for the picture pages, by their numbers, and decodes them at once; then for
+# every module, so that none waits for the one that imports it.
 file(GLOB page_files ${ARTWORK_DIR}/pictures-*.webp)
 list(LENGTH page_files page_count)
 math(EXPR last_page "${page_count} - 1")
@@ -16,11 +16,12 @@ foreach(page RANGE ${last_page})
     list(APPEND pages "'pictures-${page}.webp'")
 endforeach()
 list(JOIN pages ", " pages)
-set(preloads "")
+set(module_files "")
 foreach(module ${modules} ${MACHINE_DIR}/machine.js)
     get_filename_component(file ${module} NAME)
-    string(APPEND preloads "<link rel=\"modulepreload\" href=\"${file}\">\n")
+    list(APPEND module_files "'${file}'")
 endforeach()
+list(JOIN module_files ", " module_files)
 
 function(lay_out name io fixed_host)
     set(folder ${SITE_DIR}/${name})
