@@ -201,7 +201,9 @@ public:
                    " has no locks, so nothing keeps a second copy from undoing this one's games");
         }
         std::vector<fs::path> lock_folders = {record.parent_path()};
-        if (target.filename() == record.filename()) lock_folders.push_back(target.parent_path());
+        if (target != record && target.filename() == record.filename()) {
+            lock_folders.push_back(target.parent_path());
+        }
         for (const fs::path& lock_folder : lock_folders) {
             if (std::optional<File> lock_file = old_lock_file(lock_folder)) {
                 take(std::move(*lock_file), kept);
