@@ -9,12 +9,14 @@ import {places, until, visit} from './rig.mjs';
 async function listen() {
     window.heard = [];
     const names = new Map();
-    const {arrayBuffer} = Response.prototype;
-    Response.prototype.arrayBuffer = async function() {
-        const bytes = await arrayBuffer.call(this);
-        names.set(bytes, this.url.split('/').pop());
-        return bytes;
-    };
+    const response = Object.getOwnPropertyDescriptor(XMLHttpRequest.prototype, 'response');
+    Object.defineProperty(XMLHttpRequest.prototype, 'response', {
+        get() {
+            const bytes = response.get.call(this);
+            if (bytes instanceof ArrayBuffer) names.set(bytes, this.responseURL.split('/').pop());
+            return bytes;
+        },
+    });
     const {decodeAudioData} = BaseAudioContext.prototype;
     BaseAudioContext.prototype.decodeAudioData = async function(bytes) {
         return Object.assign(await decodeAudioData.call(this, bytes), {name: names.get(bytes)});
