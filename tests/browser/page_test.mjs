@@ -335,13 +335,26 @@ describe('the page', {concurrency: 3}, () => {
     });
 
     // As on a network that goes quiet: the server sends the headers and half the body, then
-    // nothing, or never answers at all. A try that brings nothing for a while is made again.
+    // nothing, or never answers at all. A try that brings nothing for a while is made again. On a
+    // slow network the body comes in pieces, far apart, and takes longer than any quiet spell.
     const stalls = {
         'half a body': (response, body) => {
             response.writeHead(200, {'Content-Length': body.length});
             response.write(body.subarray(0, body.length >> 1));
         },
         'no answer': () => {},
+        'a slow body': (response, body) => {
+            response.writeHead(200, {'Content-Length': body.length});
+            const pieces = 8;
+            const send = piece => {
+                if (response.destroyed) return;
+                const end = Math.ceil(body.length * (piece + 1) / pieces);
+                response.write(body.subarray(Math.ceil(body.length * piece / pieces), end));
+                if (piece + 1 === pieces) return response.end();
+                setTimeout(send, 1500, piece + 1);
+            };
+            send(0);
+        },
     };
     // The first `tries` requests for `file` stall, as `stall` says.
     function stallFile(v, file, stall, tries) {
@@ -394,6 +407,18 @@ describe('the page', {concurrency: 3}, () => {
                assert.ok(asked.times > 1);
            });
     }
+
+    it('waits for a download that is slow but never quiet for long', async t => {
+        const v = await visit(t);
+        const asked = stallFile(v, 'pictures-0.webp', 'a slow body', 1);
+        const began = Date.now();
+        await v.page.goto(v.addresses.app);
+        await until(async () => await v.bank() === 1000);
+        assert.ok(Date.now() - began > 10_000, 'the download was not slow');
+        assert.equal(asked.times, 1);
+        assert.equal(await v.page.getByRole('alert').count(), 0);
+        v.assertClean();
+    });
 
     // As a player who closes the tab as soon as the machine shows, and opens the page again in the
     // same browser at once, while the first tab still closes. TIRNO_REOPENS sets how often.
