@@ -200,7 +200,7 @@ describe('the app', {concurrency: 3}, () => {
                 await waitsIn(tab);
             }
 
-            // The crash answers no command, and the session ends with the tab.
+            // The crash answers no command, and the connection to the tools ends with the tab.
             const crashed = first.waitForEvent('crash');
             (await v.context.newCDPSession(first)).send('Page.crash').catch(() => {});
             await crashed;
