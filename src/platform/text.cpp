@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -60,12 +61,25 @@ std::string decimal_text_less(double held, double offset) {
     return rounded_text(held, value);
 }
 
-std::optional<double> parse_decimal(std::string_view text) {
-    if (text.empty() || text.find_first_not_of("0123456789+-.eE") != text.npos) return std::nullopt;
+std::optional<double> parse_number(std::string_view text) {
+    std::string_view magnitude = text;
+    if (magnitude.starts_with('+') || magnitude.starts_with('-')) magnitude.remove_prefix(1);
+    const auto names = [magnitude](std::string_view word) {
+        return std::equal(magnitude.begin(), magnitude.end(), word.begin(), word.end(),
+                          [](unsigned char a, char b) { return std::tolower(a) == b; });
+    };
+    const bool decimal = !text.empty() && text.find_first_not_of("0123456789+-.eE") == text.npos;
+    if (!decimal && !names("inf") && !names("infinity") && !names("nan")) return std::nullopt;
     const std::string terminated(text);
     char* end = nullptr;
     const double value = std::strtod(terminated.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(value)) return std::nullopt;
+    if (*end != '\0') return std::nullopt;
+    return value;
+}
+
+std::optional<double> parse_decimal(std::string_view text) {
+    const std::optional<double> value = parse_number(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -19,6 +19,9 @@ std::string decimal_text_less(double held, double offset);
 // Both take the whole text or nothing: no spaces, no other base, no value beyond the type.
 std::optional<double> parse_decimal(std::string_view text);
 std::optional<int> parse_integer(std::string_view text);
+// As `parse_decimal`, but a number beyond a double reads as infinite, and "inf", "infinity" and
+// "nan", in any case and with a sign or not, as what they name.
+std::optional<double> parse_number(std::string_view text);
 
 // Every piece between the separators, the empty ones too.
 std::vector<std::string_view> split(std::string_view text, char separator);

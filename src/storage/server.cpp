@@ -1,8 +1,5 @@
 #include "storage/server.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -21,23 +18,6 @@ constexpr int meiste_wiederholungen = 40;
 constexpr std::size_t bestaetigungsfeld = 18;
 constexpr Millis speichern_alle{5000};
 
-// A decimal number, also one too large for a double, or the word for a number that is not finite
-// ("inf", "infinity" or "nan", in any case and with a sign or not); nothing for any other text.
-std::optional<double> antwortzahl(std::string_view text) {
-    if (const std::optional<double> zahl = parse_decimal(text)) return zahl;
-    std::string wort(text);
-    std::transform(wort.begin(), wort.end(), wort.begin(),
-                   [](unsigned char zeichen) { return std::tolower(zeichen); });
-    const bool dezimal = !wort.empty() && wort.find_first_not_of("0123456789+-.e") == wort.npos;
-    std::string_view betrag = wort;
-    if (betrag.starts_with('+') || betrag.starts_with('-')) betrag.remove_prefix(1);
-    if (!dezimal && betrag != "inf" && betrag != "infinity" && betrag != "nan") return std::nullopt;
-    char* ende = nullptr;
-    const double zahl = std::strtod(wort.c_str(), &ende);
-    if (*ende != '\0') return std::nullopt;
-    return zahl;
-}
-
 // An empty or missing field keeps its value, and so does one with a number that the field cannot
 // take. A field that is no number voids the whole reply: the machine would start on wrong values,
 // and save them over the customer's.
@@ -49,7 +29,7 @@ void handleLoadSuccessful(Zustand& z, std::string_view antwort) {
     Zustand neu = z;
     for (const Spieldatum& datum : spieldaten) {
         if (felder[datum.antwortfeld].empty()) continue;
-        const std::optional<double> zahl = antwortzahl(felder[datum.antwortfeld]);
+        const std::optional<double> zahl = parse_number(felder[datum.antwortfeld]);
         if (!zahl) return;
         if (const std::optional<double> wert = datum.aus_antwort(*zahl)) {
             datum.feld.setzen(neu, *wert);
