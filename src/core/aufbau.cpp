@@ -34,7 +34,7 @@ void grundwerte_setzen(Zustand& z, const Deployment& deployment) {
     z.io = deployment.io;
 
     const std::string_view parameter = query_of(deployment.page_address);
-    z.kundenid = url_variable(parameter, "kundenid");
+    z.kundenid = kundenid_der_seite(deployment);
     z.hostname = url_variable(parameter, "hostname");
     z.domain = domain_von(deployment.page_address);
     if (z.io == io_web) z.link = link_zu(z.hostname.value_or(""));
@@ -53,6 +53,14 @@ void front_aufstellen(Automat& a) {
 }
 
 }  // namespace
+
+std::optional<std::string> kundenid_der_seite(const Deployment& deployment) {
+    return url_variable(query_of(deployment.page_address), "kundenid");
+}
+
+std::string kunde(const std::optional<std::string>& kundenid) {
+    return kundenid.value_or("7777");
+}
 
 void automat_aufbau(Ablauf& ablauf, const Deployment& deployment, const Dienste& dienste) {
     Phase phase(ablauf);

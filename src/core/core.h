@@ -1,6 +1,7 @@
 // The frame that every game runs in: start-up, the main loop, the stake, and money in and out.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/ablauf.h"
@@ -14,6 +15,11 @@ struct Deployment {
     std::string page_address{};  // in full, with the query that holds the page parameters
     std::string fixed_host{};    // the game-data server of `io_web_fest`
 };
+
+// The customer whose game data the web builds play: the one that the page names, or "7777" where
+// it names none. Until the first load request the machine holds the page's own, which may be none.
+std::optional<std::string> kundenid_der_seite(const Deployment& deployment);
+std::string kunde(const std::optional<std::string>& kundenid);
 
 // What the frame needs from the floor above.
 struct Dienste {

@@ -8,7 +8,6 @@
 #include "jackpots/jackpots.h"
 #include "ladders/ladders.h"
 #include "menu/menue.h"
-#include "platform/url.h"
 #include "reels/reels.h"
 #include "special_games/special_games.h"
 #include "storage/lokaler_speicher.h"
@@ -121,8 +120,7 @@ Machine::~Machine() = default;
 // customer, whose record is one on any of them.
 std::string Machine::record_name(const Deployment& deployment) {
     if (deployment.io == io_app) return "store " + std::string(Store::name);
-    const auto kundenid = url_variable(query_of(deployment.page_address), "kundenid");
-    return "customer " + kundenid.value_or(std::string(kundenid_ohne_angabe));
+    return "customer " + kunde(kundenid_der_seite(deployment));
 }
 
 // Waking for the timer alone would cost a quarter more wakings, and it is as well served by the

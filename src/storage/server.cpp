@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/controls.h"
+#include "core/core.h"
 #include "core/fenster.h"
 #include "platform/text.h"
 #include "platform/url.h"
@@ -89,7 +90,7 @@ void Server::spieldaten_laden(Ablauf& ablauf) {
 }
 
 void Server::anfragen(Automat& a) {
-    if (!a.kundenid) a.kundenid = kundenid_ohne_angabe;
+    a.kundenid = kunde(a.kundenid);
     if (a.link.empty()) return handleLoadError(a);
 
     std::string scriptRequest = a.link;

@@ -8,9 +8,6 @@
 
 namespace tirno {
 
-// The customer of a page that names none.
-inline constexpr std::string_view kundenid_ohne_angabe = "7777";
-
 // A window that only tells something.
 struct Meldungsfenster {
     void oeffnen(Stage& stage, std::string_view symbol);
