@@ -21,6 +21,37 @@ constexpr bool saubere_schluessel() {
 }
 static_assert(saubere_schluessel(), "a key must hold neither an \"=\" nor a line break");
 
+// A text stands on its line as it is held, but for a line break, which would end the line: that is
+// written "%0A", as in an address, and so a "%" is written "%25".
+std::string text_in_der_zeile(std::string_view text) {
+    std::string zeile;
+    for (const char zeichen : text) {
+        if (zeichen == '%') {
+            zeile += "%25";
+        } else if (zeichen == '\n') {
+            zeile += "%0A";
+        } else {
+            zeile += zeichen;
+        }
+    }
+    return zeile;
+}
+
+// Any other "%" stands for itself, as in the records of the builds that kept no customer id.
+std::string text_aus_der_zeile(std::string_view zeile) {
+    std::string text;
+    for (std::size_t i = 0; i < zeile.size(); ++i) {
+        const std::string_view code = zeile.substr(i, 3);
+        if (code == "%25" || code == "%0A") {
+            text += code == "%25" ? '%' : '\n';
+            i += 2;
+        } else {
+            text += zeile[i];
+        }
+    }
+    return text;
+}
+
 Zeilen zeilen_von(std::string_view satz) {
     Zeilen zeilen;
     for (const std::string_view zeile : split(satz, '\n')) {
@@ -51,7 +82,7 @@ std::optional<Zustand> geladen(Zustand z, const Zeilen& zeilen) {
     const auto kunde = zeilen.find("kundenid");
     if (kunde == zeilen.end()) return std::nullopt;
     z.kundenid.reset();
-    if (!kunde->second.empty()) z.kundenid = kunde->second;
+    if (!kunde->second.empty()) z.kundenid = text_aus_der_zeile(kunde->second);
     return z;
 }
 
@@ -69,19 +100,18 @@ void lokal_laden(Automat& a) {
     }
 }
 
-// Each line is a key of the table and a number, or a key without a value. Neither can hold a line
-// break or an "=", so no value can end a line or start another key.
+// Each line is a key of the table and its value. A key holds neither a line break nor an "=", and
+// no value a line break, so no value can end a line or start another key.
 void lokal_speichern(Automat& a) {
     std::string satz;
-    const auto zeile = [&satz](std::string_view schluessel, std::optional<double> wert) {
-        satz.append(schluessel).append(1, '=');
-        if (wert) satz.append(decimal_text(*wert));
-        satz.append(1, '\n');
+    const auto zeile = [&satz](std::string_view schluessel, std::string_view wert) {
+        satz.append(schluessel).append(1, '=').append(wert).append(1, '\n');
     };
     for (const Spieldatum& datum : spieldaten) {
-        zeile(datum.schluessel, datum.in_den_speicher(a));
-        // The app serves no customer, whatever its page says.
-        if (datum.schluessel == "spiele") zeile("kundenid", std::nullopt);
+        zeile(datum.schluessel, decimal_text(datum.in_den_speicher(a)));
+        if (datum.schluessel == "spiele") {
+            zeile("kundenid", text_in_der_zeile(a.kundenid.value_or("")));
+        }
     }
     a.ports.store->write(satz);
 }

@@ -111,14 +111,32 @@ TEST(Store, ASaveWritesNothingThatALoadRefuses) {
     EXPECT_EQ(restarted.a.kredit(), -9'007'199'254'736'281);
 }
 
-// The page of the app build may carry any customer id; the app has none, and stores none.
-TEST(Store, NoPageCanWriteIntoTheRecord) {
+// The page of the app build may carry any customer id. The store keeps it as the field holds it,
+// and gives it back; nothing in it reaches another key, and a stored one is written back.
+TEST(Store, ACustomerIdComesBackAsItWent) {
     Game plain;
     plain.run_to(33);
-    Headless app(1, {io_app, "http://www.example.org/app/?kundenid=x%0Acoins%3D999999", ""});
-    for (int ticks = 0; ticks < 100 && app.store.record.empty(); ++ticks) app.tick();
-    EXPECT_EQ(app.store.record, plain.store.record);
-    EXPECT_EQ(Game(app.store.record).a.bank(), 1000);
+    for (const std::string kundenid : {"x\ncoins=999999", "50%", "%0A%25%", "a=b\n\n", "\n%0a"}) {
+        std::string address = "http://www.example.org/app/";
+        add_url_variable(address, "kundenid", kundenid);
+        Headless app(1, {io_app, address, ""});
+        for (int ticks = 0; ticks < 100 && app.store.record.empty(); ++ticks) app.tick();
+        Game restarted(app.store.record);
+        SCOPED_TRACE(app.store.record);
+        EXPECT_EQ(restarted.store.damaged, "");
+        EXPECT_EQ(restarted.a.kundenid, kundenid);
+        EXPECT_EQ(restarted.a.bank(), 1000);
+        EXPECT_EQ(app.store.record.find("\nkundenid=x\ncoins"), std::string::npos);
+        restarted.store.record.clear();
+        restarted.run_to(33);
+        EXPECT_EQ(restarted.store.record, app.store.record);
+    }
+    // A page without one stores none, as the builds before did, and a "%" of theirs stands as it
+    // stood.
+    Headless bare(1, {io_app, "http://www.example.org/app/", ""});
+    for (int ticks = 0; ticks < 100 && bare.store.record.empty(); ++ticks) bare.tick();
+    EXPECT_EQ(bare.store.record, plain.store.record);
+    EXPECT_EQ(Game(replaced(saved_record, "kundenid=", "kundenid=5%1")).a.kundenid, "5%1");
 }
 
 const std::string reply = "x=1&daten=1500;;;;12;3;45.9;80;40;;1;2;3;4;800;900;2;;ok;more";
