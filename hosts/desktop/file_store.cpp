@@ -1,6 +1,7 @@
 // A save writes a temporary file, syncs it, renames it over the record and syncs the folder. A
 // record that is a link is saved through to the file at its end, in that file's folder, and that
-// folder is the one locked, also where the record has moved there since the start.
+// folder is the one locked, also where the record has moved there since the start. The save goes
+// through the folder held open, never by its name, which may lead elsewhere by then.
 #include "desktop/file_store.h"
 
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,10 @@ class File {
 public:
     File(const fs::path& path, int flags)
         : descriptor_(checked(::open(path.c_str(), flags | O_CLOEXEC, 0666))) {}
+    // A file in this folder.
+    File(const File& folder, const std::string& name, int flags)
+        : descriptor_(
+              checked(::openat(folder.descriptor_, name.c_str(), flags | O_CLOEXEC, 0666))) {}
     File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     File& operator=(File&& other) noexcept {
         std::swap(descriptor_, other.descriptor_);
@@ -66,6 +72,12 @@ public:
         checked(::fstat(descriptor_, &status));
         return status;
     }
+
+    // Within this folder.
+    void rename(const std::string& from, const std::string& to) const {
+        checked(::renameat(descriptor_, from.c_str(), descriptor_, to.c_str()));
+    }
+    void remove(const std::string& name) const { ::unlinkat(descriptor_, name.c_str(), 0); }
 
     void write(std::string_view text) const {
         while (!text.empty()) {
@@ -161,6 +173,14 @@ struct stat status_of(const fs::path& path) {
     return status;
 }
 
+// None where the folder is gone.
+std::optional<struct stat> folder_status(const fs::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0) return status;
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    throw std::system_error(errno, std::generic_category());
+}
+
 // The lock file of the builds before this one, opened as they opened it but never made where the
 // folder cannot be written. Where it cannot be opened, they could not have locked it either.
 std::optional<File> old_lock_file(const fs::path& folder) {
@@ -185,6 +205,12 @@ std::runtime_error refusal(const fs::path& record, const std::system_error& erro
     return std::runtime_error("cannot lock " + record.string() + ": " + error.code().message());
 }
 
+// An open file or folder as it was when it was taken, locked unless its file system has no locks.
+struct Locked {
+    File file;
+    struct stat status;
+};
+
 }  // namespace
 
 // The builds before this one held `tirno.lock` in the data folder for their life, and the folder
@@ -195,53 +221,74 @@ public:
     // Takes over from `kept` what it holds already, for a second lock of a file would fail against
     // this store's own. Throws a `std::system_error` where a lock cannot be taken.
     Hold(const fs::path& record, const fs::path& target, File folder, Hold* kept)
-        : named_in_(status_of(record.parent_path())), ends_in_(folder.status()) {
-        if (!take(std::move(folder), kept)) {
-            report("the file system of " + target.parent_path().string() +
-                   " has no locks, so nothing keeps a second copy from undoing this one's games");
-        }
+        : named_in_(status_of(record.parent_path())),
+          folder_(take_folder(std::move(folder), target.parent_path(), kept)) {
         std::vector<fs::path> lock_folders = {record.parent_path()};
         if (target != record && target.filename() == record.filename()) {
             lock_folders.push_back(target.parent_path());
         }
         for (const fs::path& lock_folder : lock_folders) {
-            if (std::optional<File> lock_file = old_lock_file(lock_folder)) {
-                take(std::move(*lock_file), kept);
+            std::optional<File> lock_file = old_lock_file(lock_folder);
+            if (!lock_file) continue;
+            const struct stat status = lock_file->status();
+            if (holds(status)) continue;
+            std::optional<Locked> held = taken_from(kept, status);
+            if (!held) {
+                lock_file->lock();
+                held = Locked{std::move(*lock_file), status};
             }
+            lock_files_.push_back(std::move(*held));
         }
     }
 
     // Whether the record is still named in the folder and its links still end in the folder that
     // this holds.
-    bool covers(const fs::path& record, const File& folder) const {
-        return same_file(folder.status(), ends_in_) &&
-               same_file(status_of(record.parent_path()), named_in_);
+    bool covers(const fs::path& record, const fs::path& target) const {
+        const std::optional<struct stat> named_in = folder_status(record.parent_path());
+        if (!named_in || !same_file(*named_in, named_in_)) return false;
+        if (target.parent_path() == record.parent_path()) {
+            return same_file(*named_in, folder_.status);
+        }
+        const std::optional<struct stat> ends_in = folder_status(target.parent_path());
+        return ends_in && same_file(*ends_in, folder_.status);
     }
 
-    const File& folder() const { return files_.front(); }
+    // The folder where the record's links end, which a save writes through.
+    const File& folder() const { return folder_.file; }
 
 private:
-    bool take(File file, Hold* kept) {
-        const struct stat status = file.status();
-        for (Hold* hold : {this, kept}) {
-            if (hold == nullptr) continue;
-            for (auto held = hold->files_.begin(); held != hold->files_.end(); ++held) {
-                if (!same_file(held->status(), status)) continue;
-                if (hold == kept) {
-                    files_.push_back(std::move(*held));
-                    kept->files_.erase(held);
-                }
-                return true;
-            }
+    static Locked take_folder(File folder, const fs::path& path, Hold* kept) {
+        const struct stat status = folder.status();
+        if (std::optional<Locked> held = taken_from(kept, status)) return std::move(*held);
+        if (!folder.lock()) {
+            report("the file system of " + path.string() +
+                   " has no locks, so nothing keeps a second copy from undoing this one's games");
         }
-        const bool locked = file.lock();
-        files_.push_back(std::move(file));
-        return locked;
+        return {std::move(folder), status};
+    }
+
+    static std::optional<Locked> taken_from(Hold* kept, const struct stat& status) {
+        if (kept == nullptr) return std::nullopt;
+        if (same_file(kept->folder_.status, status)) return std::move(kept->folder_);
+        for (auto held = kept->lock_files_.begin(); held != kept->lock_files_.end(); ++held) {
+            if (!same_file(held->status, status)) continue;
+            Locked taken = std::move(*held);
+            kept->lock_files_.erase(held);
+            return taken;
+        }
+        return std::nullopt;
+    }
+
+    bool holds(const struct stat& status) const {
+        return same_file(folder_.status, status) ||
+               std::any_of(lock_files_.begin(), lock_files_.end(), [&status](const Locked& held) {
+                   return same_file(held.status, status);
+               });
     }
 
     struct stat named_in_;
-    struct stat ends_in_;
-    std::vector<File> files_;  // locked, unless their file system has no locks
+    Locked folder_;
+    std::vector<Locked> lock_files_;  // the older builds' lock files
 };
 
 // By the rules for these folders, a value that is empty or relative counts as none.
@@ -295,7 +342,7 @@ void FileStore::write(std::string_view record) {
     held_.reset();
     try {
         if (damaged_) set_aside();
-        replace(record);
+        save(follow(), record);
         held_ = record;
         failing_ = false;
     } catch (const std::system_error& error) {
@@ -305,29 +352,36 @@ void FileStore::write(std::string_view record) {
     }
 }
 
-void FileStore::replace(std::string_view record) {
+// A record moved since the hold was taken, with its folder or by a link, is saved only under the
+// locks of where it lives now, and they are held from then on, lest another copy start there. Where
+// another copy holds them, this one must stop, the record left as it is.
+fs::path FileStore::follow() {
+    fs::path target = target_of(file_);
+    if (hold_->covers(file_, target)) return target;
     fs::create_directories(file_.parent_path());
-    const fs::path target = target_of(file_);
+    target = target_of(file_);
     File folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
-    // A record moved since the hold was taken, with its folder or by a link, is saved only under
-    // the locks of where it lives now, and they are held from then on, lest another copy start
-    // there. Where another copy holds them, this one must stop, the record left as it is.
-    if (!hold_->covers(file_, folder)) {
-        try {
-            hold_ = std::make_unique<Hold>(file_, target, std::move(folder), hold_.get());
-        } catch (const std::system_error& error) {
-            throw refusal(file_, error);
-        }
+    try {
+        hold_ = std::make_unique<Hold>(file_, target, std::move(folder), hold_.get());
+    } catch (const std::system_error& error) {
+        throw refusal(file_, error);
     }
+    return target;
+}
+
+// Through the held folder, so that a folder put in the place of that one since is never written.
+void FileStore::save(const fs::path& target, std::string_view record) {
+    const File& folder = hold_->folder();
+    const std::string file = target.filename();
 
     // A fresh name, made here and now, so that no file or link planted beside the record is used.
-    fs::path temporary;
+    std::string temporary;
     std::optional<File> fresh;
     for (int number = 0; !fresh; ++number) {
-        temporary = target.parent_path() / (temporary_prefix(target) + std::to_string(::getpid()) +
-                                            '.' + std::to_string(number));
+        temporary =
+            temporary_prefix(target) + std::to_string(::getpid()) + '.' + std::to_string(number);
         try {
-            fresh.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+            fresh.emplace(folder, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         } catch (const std::system_error& error) {
             if (error.code() != std::errc::file_exists || number == most_temporary_names) throw;
         }
@@ -336,12 +390,12 @@ void FileStore::replace(std::string_view record) {
         fresh->write(record);
         fresh->sync();
         fresh->close();
-        checked(std::rename(temporary.c_str(), target.c_str()));
+        folder.rename(temporary, file);
     } catch (const std::system_error&) {
-        ::unlink(temporary.c_str());
+        folder.remove(temporary);
         throw;
     }
-    hold_->folder().sync();
+    folder.sync();
 }
 
 void FileStore::keep_damaged() {

@@ -36,7 +36,9 @@ private:
     // The locks that keep other copies off the record, from before it is read until the store ends.
     class Hold;
 
-    void replace(std::string_view record);
+    // Where the record lives now, under the locks of that place. Throws where they cannot be taken.
+    std::filesystem::path follow();
+    void save(const std::filesystem::path& target, std::string_view record);
     std::filesystem::path set_aside();
 
     std::filesystem::path file_;

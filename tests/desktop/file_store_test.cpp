@@ -34,20 +34,26 @@ bool failing(std::string_view operation) {
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker dictates these names.
 extern "C" {
 int __real_open(const char*, int, mode_t);
+int __real_openat(int, const char*, int, mode_t);
 ssize_t __real_write(int, const void*, size_t);
 int __real_fsync(int);
 int __real_close(int);
 int __real_rename(const char*, const char*);
+int __real_renameat(int, const char*, int, const char*);
 int __real_flock(int, int);
 
-int __wrap_open(const char* path, int flags, mode_t mode) {
+bool opens_badly(int flags) {
     if (read_only && (flags & (O_CREAT | O_WRONLY | O_RDWR | O_TRUNC)) != 0) {
         errno = EROFS;
-        return -1;
+        return true;
     }
-    return failing((flags & O_DIRECTORY) != 0 ? "open folder" : "open")
-               ? -1
-               : __real_open(path, flags, mode);
+    return failing((flags & O_DIRECTORY) != 0 ? "open folder" : "open");
+}
+int __wrap_open(const char* path, int flags, mode_t mode) {
+    return opens_badly(flags) ? -1 : __real_open(path, flags, mode);
+}
+int __wrap_openat(int folder, const char* path, int flags, mode_t mode) {
+    return opens_badly(flags) ? -1 : __real_openat(folder, path, flags, mode);
 }
 // Every write is a short one.
 ssize_t __wrap_write(int file, const void* bytes, size_t size) {
@@ -62,6 +68,9 @@ int __wrap_close(int file) {
 }
 int __wrap_rename(const char* from, const char* to) {
     return failing("rename") ? -1 : __real_rename(from, to);
+}
+int __wrap_renameat(int from_folder, const char* from, int to_folder, const char* to) {
+    return failing("rename") ? -1 : __real_renameat(from_folder, from, to_folder, to);
 }
 int __wrap_flock(int file, int operation) {
     const int error = lock_error ? lock_error() : 0;
@@ -166,7 +175,7 @@ TEST_F(Disk, ASaveSyncsAroundItsRenameAndOnlyWhenTheRecordIsNew) {
         EXPECT_EQ(store.read(), old_record);
         EXPECT_EQ(operations_of_saving(store, old_record), "");
         EXPECT_EQ(operations_of_saving(store, new_record),
-                  "open folder open write write fsync close rename fsync close ");
+                  "open write write fsync close rename fsync ");
         EXPECT_EQ(operations_of_saving(store, new_record), "");
     }
     EXPECT_EQ(FileStore(folder).read(), new_record);
@@ -177,7 +186,7 @@ TEST_F(Disk, WhicheverOperationFailsTheRecordIsWholeAndTheNextPassSavesIt) {
     const auto expect_whole = [this] {
         EXPECT_TRUE(text_of() == old_record || text_of() == new_record) << text_of();
     };
-    constexpr int operations_that_count = 8;
+    constexpr int operations_that_count = 7;
     for (int doomed = 0; doomed < operations_that_count; ++doomed) {
         SCOPED_TRACE(doomed);
         put(old_record);
@@ -240,6 +249,57 @@ TEST_F(Disk, ARecordThatMovesIsHeldWhereItLivesFromItsNextSave) {
             for (const char* name : {"data", "data.old", "here", "there"}) {
                 fs::remove_all(folder / name);
             }
+        }
+    }
+}
+
+// A save writes through the folder that it holds, so that a folder put in its place after the store
+// looked is not written without its lock. The next pass holds the new one.
+TEST_F(Disk, AFolderSwappedInAsASaveBeginsIsNotWrittenUntilItIsHeld) {
+    const fs::path data = folder / "data";
+    const struct {
+        bool linked;       // the data folder a link to "here"
+        const char* held;  // the held folder's name once it is swapped out
+        std::function<void()> swap;
+    } swaps[] = {
+        {false, "data.old",
+         [&] {
+             fs::rename(data, folder / "data.old");
+             fs::create_directory(data);
+         }},
+        {true, "here",
+         [&] {
+             fs::remove(data);
+             fs::create_symlink("there", data);
+         }},
+    };
+    for (const auto& swapped : swaps) {
+        SCOPED_TRACE(swapped.held);
+        fs::create_directories(folder / "here");
+        fs::create_directories(folder / "there");
+        if (swapped.linked) {
+            fs::create_symlink("here", data);
+        } else {
+            fs::create_directories(data);
+        }
+        {
+            FileStore store(data);
+            store.write(old_record);
+            fails = [&swapped, done = false](std::string_view operation) mutable {
+                if (operation == "open" && !std::exchange(done, true)) swapped.swap();
+                return false;
+            };
+            store.write(new_record);
+            fails = nullptr;
+            EXPECT_EQ(text_of((std::string(swapped.held) + "/tirno").c_str()), new_record);
+            EXPECT_TRUE(fs::is_empty(data));
+
+            store.write(new_record);
+            EXPECT_EQ(text_of("data/tirno"), new_record);
+            EXPECT_EQ(refusal_of(data), "tirno is already running");
+        }
+        for (const char* name : {"data", "data.old", "here", "there"}) {
+            fs::remove_all(folder / name);
         }
     }
 }
