@@ -73,6 +73,14 @@ public:
         return status;
     }
 
+    // What is named so in this folder, itself and not the end of its links; none where nothing is.
+    std::optional<struct stat> status_of(const std::string& name) const {
+        struct stat status {};
+        if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return status;
+        if (errno == ENOENT) return std::nullopt;
+        throw std::system_error(errno, std::generic_category());
+    }
+
     // Within this folder.
     void rename(const std::string& from, const std::string& to) const {
         checked(::renameat(descriptor_, from.c_str(), descriptor_, to.c_str()));
@@ -338,14 +346,20 @@ FileStore::FileStore(const std::optional<fs::path>& folder) {
 FileStore::~FileStore() = default;
 
 void FileStore::write(std::string_view record) {
-    if (!hold_ || (held_ == record && ::access(file_.c_str(), F_OK) == 0)) return;
-    held_.reset();
+    if (!hold_) return;
     try {
-        if (damaged_) set_aside();
-        save(follow(), record);
+        fs::path target = follow();
+        if (held_ == record && is_file(target)) return;
+        held_.reset();
+        if (damaged_) {
+            set_aside();
+            target = follow();
+        }
+        save(target, record);
         held_ = record;
         failing_ = false;
     } catch (const std::system_error& error) {
+        held_.reset();
         if (std::exchange(failing_, true)) return;
         report("cannot save " + file_.string() +
                ", and will keep trying: " + error.code().message());
@@ -366,7 +380,13 @@ fs::path FileStore::follow() {
     } catch (const std::system_error& error) {
         throw refusal(file_, error);
     }
+    held_.reset();  // What is there is another record, or none.
     return target;
+}
+
+bool FileStore::is_file(const fs::path& target) const {
+    const std::optional<struct stat> status = hold_->folder().status_of(target.filename());
+    return status && S_ISREG(status->st_mode);
 }
 
 // Through the held folder, so that a folder put in the place of that one since is never written.

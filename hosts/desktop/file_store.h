@@ -27,8 +27,9 @@ public:
     ~FileStore() override;
 
     std::string read() override { return held_.value_or(""); }
-    // Throws where the record has moved to a folder that another copy holds or that cannot be
-    // locked, for the app must not play on there.
+    // Looks where the record lives at every call, also where it is saved already. Throws where it
+    // has moved to a folder that another copy holds or that cannot be locked, for the app must not
+    // play on there.
     void write(std::string_view record) override;
     void keep_damaged() override;
 
@@ -38,6 +39,9 @@ private:
 
     // Where the record lives now, under the locks of that place. Throws where they cannot be taken.
     std::filesystem::path follow();
+    // Whether the target is a regular file in the held folder. Where it is not, the record on the
+    // disk is not the one held, and is saved anew.
+    bool is_file(const std::filesystem::path& target) const;
     void save(const std::filesystem::path& target, std::string_view record);
     std::filesystem::path set_aside();
 

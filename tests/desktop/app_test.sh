@@ -177,6 +177,46 @@ holds_the_folder_where_its_record_moves() {
     mv "$work/here" "$folder"
 }
 
+# A copy that rests, and so saves nothing new, still holds its record where it lives now. Relinked to
+# a record that another copy plays, it ends without a save, and the other keeps its games; relinked
+# to a record that nobody plays, it holds that one from its next pass, and a copy started there ends.
+holds_its_record_relinked_while_it_rests() {
+    local folder=${store%/*} other=$work/other/tirno/tirno first second
+    mkdir -p "${other%/*}"
+    mv "$folder" "$work/mine"
+    ln -s "$work/mine" "$folder"
+    sed -i 's/^spiele=.*/spiele=5002/' "$store"
+    sed 's/^spiele=.*/spiele=1002/' "$store" >"$other"
+
+    start_app
+    first=$app
+    XDG_DATA_HOME=$work/other "$build/tirno" 2>"$work/second.log" &
+    second=$!
+    await eval 'xdotool search --onlyvisible --pid "$second" --name "^tirno$" >/dev/null'
+    ln -s "${other%/*}" "$work/link"
+    mv -T "$work/link" "$folder"
+    await ended
+    wait "$app" && fail "expected the resting copy to stop"
+    (($? == 1)) || fail "expected status 1"
+    said_only '^tirno: tirno is already running$'
+    app=$second
+    stop_app
+    grep -qx spiele=1002 "$other" && grep -qx spiele=5002 "$work/mine/tirno" || fail "games lost"
+
+    ln -sfn "$work/mine" "$folder"
+    start_app
+    first=$app
+    ln -s "${other%/*}" "$work/link"
+    mv -T "$work/link" "$folder"
+    await eval 'grep -qsx spiele=5002 "$other"'
+    XDG_DATA_HOME=$work/other refuses 'tirno is already running' "$build/tirno"
+    app=$first
+    stop_app
+    grep -qx spiele=5002 "$other" || fail "the resting copy's games are lost"
+    rm "$folder"
+    mv "$work/mine" "$folder"
+}
+
 # No record is at risk where no data folder can be made, nor where none is named by a full path.
 # Either way the app plays on, keeps nothing and says why; the wait lets it pass its saves.
 plays_without_a_data_folder() {
@@ -236,8 +276,8 @@ rests_while_hidden() {
 start_display 1280 800
 for check in plays_and_keeps_its_game_data keeps_a_damaged_store plays_without_an_audio_device \
     refuses_to_start_without_what_it_needs refuses_a_second_copy \
-    holds_the_folder_where_its_record_moves plays_without_a_data_folder \
-    starts_afresh_through_a_link_to_no_record rests_while_hidden; do
+    holds_the_folder_where_its_record_moves holds_its_record_relinked_while_it_rests \
+    plays_without_a_data_folder starts_afresh_through_a_link_to_no_record rests_while_hidden; do
     echo "$check"
     "$check"
 done

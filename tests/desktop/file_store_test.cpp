@@ -253,6 +253,55 @@ TEST_F(Disk, ARecordThatMovesIsHeldWhereItLivesFromItsNextSave) {
     }
 }
 
+// A pass that saves nothing new still looks where the record lives, so that a second copy started
+// on a record that it has been relinked to cannot play beside this one and lose its games to it.
+TEST_F(Disk, ARecordRelinkedWhileTheGameRestsIsHeldWhereItLivesFromTheNextPass) {
+    const fs::path data = folder / "data";
+    const std::function<void(const char*)> link_to[] = {
+        [&](const char* place) {
+            fs::create_directories(data);
+            fs::remove(data / "tirno");
+            fs::create_symlink(fs::path("..") / place / "tirno", data / "tirno");
+        },
+        [&](const char* place) {
+            fs::remove(data);
+            fs::create_symlink(place, data);
+        },
+    };
+    const std::string stops[] = {
+        "", "tirno is already running",
+        "cannot lock " + (data / "tirno").string() + ": " + std::strerror(EIO)};
+    for (const auto& relink : link_to) {
+        for (const std::string& stop : stops) {
+            SCOPED_TRACE(std::to_string(&relink - link_to) + ' ' + stop);
+            fs::create_directories(folder / "here");
+            fs::create_directories(folder / "there");
+            put(old_record, "here/tirno");
+            put(new_record, "there/tirno");
+            relink("here");
+            std::optional<FileStore> store(data);
+            store->write(old_record);
+            relink("there");
+            std::optional<FileStore> other;
+            if (stop == stops[1]) other.emplace(folder / "there");
+            if (stop == stops[2]) lock_error = [] { return EIO; };
+            EXPECT_EQ(stop_of(*store, old_record), stop);
+            lock_error = nullptr;
+            if (stop.empty()) {
+                EXPECT_EQ(text_of("there/tirno"), old_record);
+                EXPECT_EQ(refusal_of(folder / "there"), "tirno is already running");
+                EXPECT_FALSE(OlderBuild(data).plays());
+            } else {
+                EXPECT_EQ(text_of("there/tirno"), new_record);
+            }
+            EXPECT_EQ(text_of("here/tirno"), old_record);
+            store.reset();
+            other.reset();
+            for (const char* name : {"data", "here", "there"}) fs::remove_all(folder / name);
+        }
+    }
+}
+
 // A save writes through the folder that it holds, so that a folder put in its place after the store
 // looked is not written without its lock. The next pass holds the new one.
 TEST_F(Disk, AFolderSwappedInAsASaveBeginsIsNotWrittenUntilItIsHeld) {
