@@ -206,6 +206,10 @@ std::optional<File> old_lock_file(const fs::path& folder) {
     }
 }
 
+struct NotAFile : std::runtime_error {
+    NotAFile() : std::runtime_error("it is not a regular file") {}
+};
+
 std::runtime_error refusal(const fs::path& record, const std::system_error& error) {
     if (error.code() == std::errc::operation_would_block) {
         return std::runtime_error("tirno is already running");
@@ -347,6 +351,11 @@ FileStore::~FileStore() = default;
 
 void FileStore::write(std::string_view record) {
     if (!hold_) return;
+    const auto failed = [this](const std::string& trouble) {
+        held_.reset();
+        if (std::exchange(failing_, true)) return;
+        report("cannot save " + file_.string() + ", and will keep trying: " + trouble);
+    };
     try {
         fs::path target = follow();
         if (held_ == record && is_file(target)) return;
@@ -359,10 +368,9 @@ void FileStore::write(std::string_view record) {
         held_ = record;
         failing_ = false;
     } catch (const std::system_error& error) {
-        held_.reset();
-        if (std::exchange(failing_, true)) return;
-        report("cannot save " + file_.string() +
-               ", and will keep trying: " + error.code().message());
+        failed(error.code().message());
+    } catch (const NotAFile& error) {
+        failed(error.what());
     }
 }
 
@@ -393,6 +401,11 @@ bool FileStore::is_file(const fs::path& target) const {
 void FileStore::save(const fs::path& target, std::string_view record) {
     const File& folder = hold_->folder();
     const std::string file = target.filename();
+    // Nothing but a file is replaced, for at the end of the links may be a device or a FIFO.
+    if (const std::optional<struct stat> status = folder.status_of(file);
+        status && !S_ISREG(status->st_mode)) {
+        throw NotAFile();
+    }
 
     // A fresh name, made here and now, so that no file or link planted beside the record is used.
     std::string temporary;

@@ -5,10 +5,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -26,6 +29,26 @@ bool read_only = false;           // as on a file system mounted so
 bool failing(std::string_view operation) {
     if (!fails || !fails(operation)) return false;
     errno = EIO;
+    return true;
+}
+
+// A folder where nothing may be made or replaced, as /dev, where a test as root could do harm. Each
+// try is counted and fails.
+std::string guarded;
+int tries_in_guarded = 0;
+
+bool in_guarded(int folder, const char* path) {
+    if (guarded.empty()) return false;
+    std::string place = path;
+    if (folder != AT_FDCWD && place.front() != '/') {
+        char named[PATH_MAX];
+        const std::string link = "/proc/self/fd/" + std::to_string(folder);
+        const ssize_t size = ::readlink(link.c_str(), named, sizeof named);
+        place = std::string(named, std::max<ssize_t>(size, 0)) + '/' + place;
+    }
+    if (!place.starts_with(guarded)) return false;
+    ++tries_in_guarded;
+    errno = EACCES;
     return true;
 }
 
@@ -50,10 +73,14 @@ bool opens_badly(int flags) {
     return failing((flags & O_DIRECTORY) != 0 ? "open folder" : "open");
 }
 int __wrap_open(const char* path, int flags, mode_t mode) {
-    return opens_badly(flags) ? -1 : __real_open(path, flags, mode);
+    return opens_badly(flags) || ((flags & O_CREAT) != 0 && in_guarded(AT_FDCWD, path))
+               ? -1
+               : __real_open(path, flags, mode);
 }
 int __wrap_openat(int folder, const char* path, int flags, mode_t mode) {
-    return opens_badly(flags) ? -1 : __real_openat(folder, path, flags, mode);
+    return opens_badly(flags) || ((flags & O_CREAT) != 0 && in_guarded(folder, path))
+               ? -1
+               : __real_openat(folder, path, flags, mode);
 }
 // Every write is a short one.
 ssize_t __wrap_write(int file, const void* bytes, size_t size) {
@@ -67,10 +94,12 @@ int __wrap_close(int file) {
     return failing("close") ? -1 : result;
 }
 int __wrap_rename(const char* from, const char* to) {
-    return failing("rename") ? -1 : __real_rename(from, to);
+    return failing("rename") || in_guarded(AT_FDCWD, to) ? -1 : __real_rename(from, to);
 }
 int __wrap_renameat(int from_folder, const char* from, int to_folder, const char* to) {
-    return failing("rename") ? -1 : __real_renameat(from_folder, from, to_folder, to);
+    return failing("rename") || in_guarded(to_folder, to)
+               ? -1
+               : __real_renameat(from_folder, from, to_folder, to);
 }
 int __wrap_flock(int file, int operation) {
     const int error = lock_error ? lock_error() : 0;
@@ -118,6 +147,8 @@ struct Disk : testing::Test {
         fails = nullptr;
         lock_error = nullptr;
         read_only = false;
+        guarded.clear();
+        tries_in_guarded = 0;
         fs::remove_all(folder);
     }
 
@@ -623,6 +654,70 @@ TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
         EXPECT_EQ(refusal().rfind("cannot read " + record.string() + ": ", 0), 0);
         EXPECT_EQ(kind(), before);
         EXPECT_EQ(text_of("tirno.new.1.2"), "the player's");
+        fs::remove(record);
+    }
+}
+
+// Nor does a save replace anything but a regular file at the end of the record's links, though the
+// record becomes such a thing while the app plays. It says so once and saves again once it can.
+TEST_F(Disk, ASaveReplacesNothingButARegularFile) {
+    const fs::path record = folder / "tirno";
+    const std::function<void()> plant[] = {
+        [&] { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); },
+        [&] {
+            ASSERT_EQ(mkfifo((folder / "there/fifo").c_str(), 0600), 0);
+            fs::create_symlink("there/fifo", record);
+        },
+        [&] {
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            const std::string path = folder / "there/socket";
+            ASSERT_LT(path.size(), sizeof address.sun_path);
+            path.copy(address.sun_path, path.size());
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address),
+                      0);
+            __real_close(listener);
+            fs::create_symlink("there/socket", record);
+        },
+        [&] { fs::create_directory(record); },
+        [&] {
+            guarded = "/dev/";
+            fs::create_symlink("/dev/null", record);
+        },
+    };
+    const auto kind = [&] {
+        struct stat status {};
+        EXPECT_EQ(::stat(record.c_str(), &status), 0);
+        return std::to_string(status.st_dev) + ' ' + std::to_string(status.st_ino) + ' ' +
+               std::to_string(status.st_mode) + ' ' + std::to_string(status.st_rdev);
+    };
+    for (const auto& planted : plant) {
+        SCOPED_TRACE(&planted - plant);
+        fs::create_directories(folder / "there");
+        put("another record", "there/record");
+        put(old_record);
+        FileStore store(folder);
+        store.write(old_record);
+        fs::remove(record);
+        planted();
+        const std::string before = kind();
+        testing::internal::CaptureStderr();
+        store.write(old_record);
+        store.write(new_record);
+        store.write(new_record);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, "tirno: cannot save " + record.string() +
+                            ", and will keep trying: it is not a regular file\n");
+        EXPECT_EQ(kind(), before);
+        EXPECT_EQ(tries_in_guarded, 0);
+        guarded.clear();
+        tries_in_guarded = 0;
+
+        fs::remove(record);
+        fs::create_symlink("there/record", record);
+        store.write(new_record);
+        EXPECT_EQ(text_of("there/record"), new_record);
+        fs::remove_all(folder / "there");
         fs::remove(record);
     }
 }
