@@ -192,7 +192,7 @@ holds_its_record_relinked_while_it_rests() {
     first=$app
     XDG_DATA_HOME=$work/other "$build/tirno" 2>"$work/second.log" &
     second=$!
-    await eval 'xdotool search --onlyvisible --pid "$second" --name "^tirno$" >/dev/null'
+    await eval 'xdotool search --all --onlyvisible --pid "$second" --name "^tirno$" >/dev/null'
     ln -s "${other%/*}" "$work/link"
     mv -T "$work/link" "$folder"
     await ended
