@@ -71,6 +71,7 @@ public:
         return static_cast<double>(due.count());
     }
     void set_resting(bool resting) { machine_.set_resting(resting); }
+    bool game_data_in() const { return machine_.game_data_in(); }
 
     void pointer_down(int pointer, Point at) { machine_.pointer_down(pointer, at); }
     void pointer_move(int pointer, Point to) { machine_.pointer_move(pointer, to); }
@@ -138,6 +139,7 @@ EMSCRIPTEN_BINDINGS(tirno) {
         .function("advance", &PageMachine::advance)
         .function("nextDue", &PageMachine::next_due)
         .function("setResting", &PageMachine::set_resting)
+        .function("gameDataIn", &PageMachine::game_data_in)
         .function("pointerDown", &PageMachine::pointer_down)
         .function("pointerMove", &PageMachine::pointer_move)
         .function("pointerUp", &PageMachine::pointer_up)

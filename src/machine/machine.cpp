@@ -89,7 +89,7 @@ void lay_wins(Ablauf& ablauf) {
 }  // namespace
 
 Machine::Machine(Ports ports, const Deployment& deployment)
-    : automat_(ports), features_(std::make_unique<Features>()) {
+    : app_(deployment.io == io_app), automat_(ports), features_(std::make_unique<Features>()) {
     Clock::Timer& ticks = automat_.clock.every(tick_length, [this] { automat_.takt(); });
     ticks.due = Millis{0};
     ticks.catch_up = 3;

@@ -39,6 +39,11 @@ public:
     // them as it wakes.
     void set_resting(bool resting) { automat_.clock.set_resting(resting); }
 
+    // Whether the game data that the machine plays on are in: in the app, which reads them from
+    // its store at its first tick, from the start; on the web once a reply of the server has
+    // confirmed them.
+    bool game_data_in() const { return app_ || automat_.ok_2 == "ok"; }
+
     // Places are in picture units. The menu's buttons act when their pointer comes up inside
     // them; a cancelled pointer, whose touch the system has taken over, lets go and does nothing.
     void pointer_down(int pointer, Point at) { automat_.stage.press(pointer, at); }
@@ -59,6 +64,7 @@ private:
 
     struct Features;
 
+    bool app_;
     Automat automat_;
     std::unique_ptr<Features> features_;
     std::vector<Sprite> sprites_;

@@ -451,12 +451,10 @@ describe('the page', {concurrency: 3}, () => {
         });
     }
 
+    // A sound is not among them: the machine plays without it.
     it('says so if any kind of file is missing or damaged', async t => {
         const v = await visit(t);
-        const files = [
-            'main.js', 'mixer.js', 'machine.wasm', 'pictures.txt', 'pictures-1.webp',
-            'sounds/win.mp3'
-        ];
+        const files = ['main.js', 'mixer.js', 'machine.wasm', 'pictures.txt', 'pictures-1.webp'];
         for (const file of files) {
             for (const reply of [{status: 404}, {body: 'not the file'}]) {
                 await v.page.route(`**/app/${file}`, route => route.fulfill(reply));

@@ -11,6 +11,7 @@ namespace {
 
 TEST(Store, ARecordComesBackAsItWas) {
     Game game(saved_record);
+    EXPECT_TRUE(game.machine.game_data_in());
     EXPECT_EQ(game.a.bank(), 850);
     EXPECT_EQ(game.a.jackpot_R, 3);
     EXPECT_TRUE(game.shows("r_3s_blau"));
@@ -193,6 +194,14 @@ TEST(Server, AReplyWhileTheMachineRestsShowsAsItWakes) {
     EXPECT_TRUE(shown_pictures(page.automat).contains("display_3_5"));
 }
 
+// Also before the first tick, which reads what the machine was built for.
+TEST(Server, TheGameDataAreNotInBeforeAReply) {
+    for (const int io : {io_web, io_web_fest}) {
+        const Headless page(1, {io, "http://www.example.org/play/?hostname=data.example", ""});
+        EXPECT_FALSE(page.machine.game_data_in());
+    }
+}
+
 TEST(Server, TheFixedBuildIgnoresThePagesHost) {
     const Page page("?hostname=other.example", io_web_fest);
     EXPECT_EQ(page.http.requests.at(0).url,
@@ -217,7 +226,9 @@ TEST(Server, AppliesWhatAReplyHoldsUnlessANumberIsMisshapen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
         Page page;
+        EXPECT_FALSE(page.machine.game_data_in());
         page.answer(c.body);
+        EXPECT_EQ(page.machine.game_data_in(), c.confirmed);
         EXPECT_EQ(page.tick(7), c.confirmed ? 16 : 9);
         EXPECT_EQ(page.automat.bank(), c.bank);
         EXPECT_EQ(page.automat.auszahlquote, c.rate);

@@ -6,7 +6,7 @@ import instantiate from './machine.js';
 import {fetchFile, fetchReply} from './network.js';
 import {followPointers} from './pointers.js';
 import {Screen} from './screen.js';
-import {loadSounds, Speaker} from './speaker.js';
+import {Speaker} from './speaker.js';
 import {Store} from './store.js';
 import {awaitTurn, replacePage} from './turns.js';
 
@@ -19,18 +19,29 @@ class Host {
     #machine;
     #alarm;
     #life = new AbortController();
+    #shown;
+    #dataIn;
 
-    constructor(wasm, {pictures, allCutOut}, sounds, deployment, turn) {
+    constructor(wasm, {pictures, allCutOut}, deployment, turn) {
         const {signal} = this.#life;
         // A tab that has exited lets the next one play, and one whose record another tab plays
         // stops.
         signal.addEventListener('abort', () => turn.end());
         turn.lost.addEventListener('abort', () => this.end(), {signal});
-        this.speaker = new Speaker(sounds, signal);
+        this.speaker = new Speaker(signal);
         this.screen = new Screen(wasm, pictures, signal, () => this.#machine.fullScreenLeft());
         allCutOut.then(() => signal.aborted || this.screen.repaint());
         this.store = new Store(wasm.storeName, () => turn.lose());
         this.#machine = new wasm.Machine(this, deployment);
+
+        // Nothing shares the link with the first picture and the game data before they are in,
+        // for the machine needs no sound to play.
+        const shown = new Promise(resolve => this.#shown = resolve);
+        const dataIn = new Promise(resolve => this.#dataIn = resolve);
+        Promise.all([shown, dataIn]).then(() => {
+            if (!signal.aborted) this.speaker.load(wasm.soundNames());
+        });
+        this.#seeWhetherDataIn();
 
         followPointers(this.screen, this.#machine, () => this.#draw(), signal);
         document.addEventListener('visibilitychange', () => this.#wake(), {signal});
@@ -42,6 +53,7 @@ class Host {
 
     async get(request, url) {
         this.#machine.answer(request, await fetchReply(url));
+        this.#seeWhetherDataIn();
     }
 
     // Stops the machine and lets the next tab play.
@@ -72,7 +84,19 @@ class Host {
     #draw() {
         if (!document.hidden && this.#machine.updateSprites()) {
             this.screen.show(this.#machine.sprites());
+            this.#seeWhetherShown();
         }
+    }
+
+    // Once the frame that shows the first picture has been painted.
+    #seeWhetherShown() {
+        const shown = this.#shown;
+        this.#shown = undefined;
+        if (shown) requestAnimationFrame(() => setTimeout(shown));
+    }
+
+    #seeWhetherDataIn() {
+        if (this.#machine.gameDataIn()) this.#dataIn();
     }
 }
 
@@ -80,9 +104,8 @@ async function loadMachine() {
     return instantiate({wasmBinary: await fetchFile('machine.wasm', 'arrayBuffer')});
 }
 
-// The machine starts when it has every picture, so no game lacks one. The sounds are not heard
-// before the first tap, and a sound that the machine plays before they are in waits for them. A
-// tab that waits for its turn has the machine and the pictures ready when the turn comes.
+// The machine starts when it has every picture, so no game lacks one. A tab that waits for its
+// turn has the machine and the pictures ready when the turn comes.
 export async function run(deployment) {
     const pictures = loadPictures();
     pictures.catch(() => {});  // It is awaited below, once the turn has come.
@@ -90,13 +113,10 @@ export async function run(deployment) {
     const turn = await awaitTurn(wasm.recordName(deployment));
     let host;
     try {
-        const sounds = loadSounds(wasm.soundNames());
-        sounds.catch(() => {});  // It is awaited below, once the machine runs.
         const loaded = await pictures;
         if (turn.lost.aborted) return;
-        host = new Host(wasm, loaded, sounds, deployment, turn);
+        host = new Host(wasm, loaded, deployment, turn);
         host.start();
-        await sounds;
     } catch (error) {
         if (host) {
             host.end();

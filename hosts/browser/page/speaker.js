@@ -1,7 +1,8 @@
 // Gets the mixer heard. A browser allows sound only once a finger has come up or a mouse button
 // has gone down, and by then the first tap's game may have begun: its sounds wait, and join in at
-// the place they have reached. What came before the first tap is dropped. The sounds themselves
-// may still be on their way when the machine starts, and a sound waits for them in the same way.
+// the place they have reached. What came before the first tap is dropped. A sound whose files are
+// still on their way waits for them in the same way. Nothing of the machine needs a sound: one
+// that cannot be had is silent, and is asked for again, until it comes.
 
 import {fadeSeconds, Mixer, Takes} from './mixer.js';
 import {fetchFile} from './network.js';
@@ -10,20 +11,40 @@ const sampleRate = 44100;
 const longSilence = 10;       // seconds, after which the audio device may sleep
 const unnoticedDelay = 0.15;  // a sound that waits no longer than this still plays whole
 
+// A few files at a time leave the browser's connections free for the page's other requests, the
+// game data's among them.
+const filesAtOnce = 2;
+// Seconds before a file that could not be had is asked for again; the pause doubles each time.
+const firstPause = 1;
+const longestPause = 60;
+
 const now = () => performance.now() / 1000;
 
-// Takes the names of each sound's takes. An offline context decodes without a device, and so
-// without a gesture.
-export function loadSounds(names) {
-    const decoder = new OfflineAudioContext(1, 1, sampleRate);
-    const load = async name => {
-        return decoder.decodeAudioData(await fetchFile(`sounds/${name}.mp3`, 'arrayBuffer'));
+// Runs the jobs handed to it in turn, `count` at a time, and gives what each job gives.
+function inTurn(count) {
+    const queue = [];
+    let running = 0;
+    const next = () => {
+        if (running === count || queue.length === 0) return;
+        ++running;
+        const {job, settle} = queue.shift();
+        const done = job();
+        settle(done);
+        done.catch(() => {}).then(() => {
+            --running;
+            next();
+        });
     };
-    return Promise.all(names.map(async takes => new Takes(await Promise.all(takes.map(load)))));
+    return job => new Promise(settle => {
+               queue.push({job, settle});
+               next();
+           });
 }
 
 export class Speaker {
-    #sounds;
+    #sounds = [];          // each sound's takes, once they are in
+    #missing = new Set();  // the sounds that lack a file, since a try at it failed
+    #signal;
     #gain = 0;
     #tapped = false;
     #waiting = [];
@@ -31,12 +52,8 @@ export class Speaker {
     #mixer;
     #sleepTimer;
 
-    // `sounds` is the promise of what `loadSounds` gives.
-    constructor(sounds, signal) {
-        sounds.then(loaded => {
-            this.#sounds = loaded;
-            this.#playWaiting();
-        }, () => {});
+    constructor(signal) {
+        this.#signal = signal;
         const options = {capture: true, signal};
         window.addEventListener('pointerdown', event => this.#press(event), options);
         // Safari on iOS counts only the second of these as a gesture.
@@ -46,10 +63,34 @@ export class Speaker {
         signal.addEventListener('abort', () => this.#close());
     }
 
+    // Takes the names of each sound's takes, and asks for their files. An offline context decodes
+    // without a device, and so without a gesture.
+    load(names) {
+        const decoder = new OfflineAudioContext(1, 1, sampleRate);
+        const fetchInTurn = inTurn(filesAtOnce);
+        const take = async (index, name) => {
+            for (let pause = firstPause;; pause = Math.min(2 * pause, longestPause)) {
+                try {
+                    const bytes =
+                        await fetchInTurn(() => fetchFile(`sounds/${name}.mp3`, 'arrayBuffer'));
+                    return await decoder.decodeAudioData(bytes);
+                } catch {
+                    this.#miss(index);
+                    await new Promise(resume => setTimeout(resume, 1000 * pause));
+                    this.#signal.throwIfAborted();
+                }
+            }
+        };
+        names.forEach((takes, index) => {
+            Promise.all(takes.map(name => take(index, name)))
+                .then(buffers => this.#arrive(index, new Takes(buffers)), () => {});
+        });
+    }
+
     play(index) {
-        if (!this.#tapped) return;
+        if (!this.#tapped || this.#missing.has(index)) return;
         this.#waiting = this.#waiting.filter(sound => !sound.buffer || !over(sound));
-        this.#waiting.push({index, buffer: this.#sounds?.[index].next(), since: now()});
+        this.#waiting.push({index, buffer: this.#sounds[index]?.next(), since: now()});
         this.#wake();
     }
 
@@ -86,12 +127,27 @@ export class Speaker {
         this.#sleepAfterSilence();
     }
 
+    #arrive(index, takes) {
+        this.#sounds[index] = takes;
+        this.#missing.delete(index);
+        this.#playWaiting();
+    }
+
+    // The plays that wait for the sound are dropped, and later ones are not kept, so that none
+    // pile up while a file is missing.
+    #miss(index) {
+        this.#missing.add(index);
+        this.#waiting = this.#waiting.filter(sound => sound.buffer || sound.index !== index);
+    }
+
     #playWaiting() {
-        if (this.#context?.state !== 'running' || !this.#sounds) return;
-        for (const sound of this.#waiting.splice(0)) {
-            sound.buffer ??= this.#sounds[sound.index].next();
+        if (this.#context?.state !== 'running') return;
+        this.#waiting = this.#waiting.filter(sound => {
+            sound.buffer ??= this.#sounds[sound.index]?.next();
+            if (!sound.buffer) return true;
             if (!over(sound)) this.#mixer.play(sound.buffer, offsetOf(sound));
-        }
+            return false;
+        });
     }
 
     // An open device costs battery even while it plays nothing.
