@@ -68,6 +68,26 @@ describe('the exchange', {concurrency: 3}, () => {
         assert.deepEqual(v.saves, []);
     });
 
+    // On slow 3G the browser's few connections to the site's host are shared with the game data's
+    // requests, and a load that waits behind other files for a connection goes unanswered.
+    it('starts on a slow link to a server that is the site\'s own host', async t => {
+        const v = await visit(t);
+        await v.devtools.send('Network.enable');
+        await v.devtools.send('Network.emulateNetworkConditions', {
+            offline: false,
+            latency: 2000,
+            downloadThroughput: 400_000 / 8,
+            uploadThroughput: 400_000 / 8,
+        });
+        assert.equal(new URL(v.addresses.web).searchParams.get('hostname'), v.host);
+        await v.page.goto(v.addresses.web);
+        const failed = 'Das Laden der Spieldaten ist leider fehlgeschlagen.';
+        await until(async () => v.saves.length > 0 || await v.reads(failed));
+        assert.ok(!await v.reads(failed), `halted after ${v.loads.length} loads`);
+        assert.ok(v.loads.length < 41, `${v.loads.length} loads`);
+        v.assertClean();
+    });
+
     for (const build of ['web', 'web-fixed']) {
         it(`loads, plays, saves and loads again in ${build}`, async t => {
             const exchange = gameDataInMemory();

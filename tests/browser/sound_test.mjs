@@ -1,7 +1,8 @@
 // When the sound starts and ends, and what the mixer makes of it.
 
 import assert from 'node:assert/strict';
-import {test} from 'node:test';
+import {describe, it, test} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 import {places, until, visit} from './rig.mjs';
 
@@ -174,3 +175,153 @@ test('a sound plays its takes in turn, under the gain and the stop-all', async t
     assert.deepEqual(heard.map(([level]) => level), ['0.400', '0.300', '0.400', '0.200', '0.300']);
     assert.deepEqual(heard.map(([, after]) => after), Array(5).fill('0.000'));
 });
+
+// Runs in the page before its scripts: notes, as each sound file is asked for, whether the first
+// picture has been shown, and how many sound files are on their way.
+function watchSoundRequests() {
+    window.soundRequests = [];
+    let onTheirWay = 0;
+    const {open, send} = XMLHttpRequest.prototype;
+    XMLHttpRequest.prototype.open = function(method, url, ...rest) {
+        this.isSound = String(url).includes('sounds/');
+        return open.call(this, method, url, ...rest);
+    };
+    XMLHttpRequest.prototype.send = function(...body) {
+        if (this.isSound) {
+            ++onTheirWay;
+            // Before the page hears that it has ended.
+            this.addEventListener('readystatechange', () => {
+                if (this.readyState === XMLHttpRequest.DONE) --onTheirWay;
+            });
+            window.soundRequests.push({shown: !!window.shown, onTheirWay});
+        }
+        return send.apply(this, body);
+    };
+}
+
+test('the sounds are asked for after the first picture and the game data, two at a time',
+     async t => {
+         for (const build of ['app', 'web']) {
+             const v = await visit(t);
+             await v.context.addInitScript(watchSoundRequests);
+             const loadsBeforeSounds = [];
+             v.page.on('request', request => {
+                 if (request.url().includes('/sounds/')) loadsBeforeSounds.push(v.loads.length);
+             });
+             await v.page.goto(v.addresses[build]);
+             const requests =
+                 await until(() => v.page.evaluate(() => window.soundRequests.length >= 58 &&
+                                                       window.soundRequests));
+             assert.ok(requests.every(request => request.shown), build);
+             const most = Math.max(...requests.map(request => request.onTheirWay));
+             assert.ok(most <= 2, `${build}: ${most} sound files at once`);
+             if (build === 'web') assert.ok(loadsBeforeSounds[0] > 0, 'no load before the sounds');
+             v.assertClean();
+         }
+     });
+
+// As a server that has lost a file, fails, cuts it off or never answers, each time it is asked.
+const failures = {
+    404: response => response.writeHead(404).end(),
+    500: response => response.writeHead(500).end(),
+    'breaks off': response => {
+        response.writeHead(200, {'Content-Length': 10_000});
+        response.write(Buffer.alloc(5000));
+        setTimeout(() => response.destroy(), 100);
+    },
+    'stalls': () => {},
+};
+
+// The page tries a file three times before it gives up on it for a while, so the sound is not in
+// after three rounds of that.
+const roundsFailed = 3;
+const triesInARound = 3;
+
+describe('a sound that cannot be had is silent, and asked for again', {concurrency: 4}, () => {
+    for (const [failure, fail] of Object.entries(failures)) {
+        it(`when its file ${failure === 'stalls' ? 'stalls' : `answers ${failure}`}`, async t => {
+            const v = await visit(t);
+            const {page} = v;
+            await page.addInitScript(listen);
+            const path = '/app/sounds/walzen_start.mp3';
+            const asked = [];
+            v.answer = (request, response) => {
+                if (new URL(request.url, 'http://site').pathname !== path) return false;
+                asked.push(Date.now());
+                if (asked.length > roundsFailed * triesInARound) return false;
+                fail(response);
+                return true;
+            };
+            const came = page.waitForEvent('requestfinished', {
+                predicate: request => new URL(request.url()).pathname === path &&
+                    asked.length > roundsFailed * triesInARound,
+                timeout: 300_000,
+            });
+
+            await page.goto(v.addresses.app);
+            await until(async () => await v.bank() === 1000);
+            await v.tap(places.autostart);
+            await until(() => page.evaluate(() => /^spiele=[1-9]/m.test(localStorage.tirno)));
+            await came;
+
+            // The pause before each round is longer than the one before.
+            const pauses = Array.from({length: roundsFailed - 1}, (_, round) => {
+                const first = (round + 1) * triesInARound;
+                return asked[first] - asked[first - 1];
+            });
+            assert.ok(pauses.every((pause, i) => i === 0 || pause > pauses[i - 1] + 500),
+                      `pauses of ${pauses.join(', ')} ms`);
+            assert.ok(!(await page.evaluate(() => window.heard)).includes('walzen_start.mp3'));
+
+            // It plays once it has come, in a game that the machine has played on into.
+            await until(async () =>
+                            (await page.evaluate(() => window.heard)).includes('walzen_start.mp3'));
+            assert.equal(await page.getByRole('alert').count(), 0);
+            assert.deepEqual(v.errors.filter(error => !error.startsWith('Failed to load resource')),
+                             []);
+        });
+    }
+});
+
+// As on a phone whose network drops out while the page loads: once the machine has come, when the
+// sounds would be asked for at once, or once the sounds are asked for, when a few are on their way
+// and the rest wait.
+const moments = {
+    'as the machine comes': page =>
+        page.waitForEvent('requestfinished', request => request.url().endsWith('/machine.wasm')),
+    'as the sounds are asked for': page =>
+        page.waitForRequest(request => request.url().includes('/sounds/')),
+};
+
+for (const [moment, begins] of Object.entries(moments)) {
+    test(`the machine plays when the network is gone for 3 s ${moment}`, async t => {
+        const v = await visit(t);
+        const {page} = v;
+        const [failed, finished] = [new Set(), new Set()];
+        // A phone's link, so that the files take a few seconds to come.
+        const link = {latency: 150, downloadThroughput: 200_000, uploadThroughput: 94_000};
+        const emulate = offline =>
+            v.devtools.send('Network.emulateNetworkConditions', {...link, offline});
+        await v.devtools.send('Network.enable');
+        await emulate(false);
+        const gone = begins(page)
+                         .then(() => emulate(true))
+                         .then(() => sleep(3000))
+                         .then(() => emulate(false));
+        page.on('requestfailed', request => {
+            if (request.url().includes('/sounds/')) failed.add(request.url());
+        });
+        page.on('requestfinished', request => {
+            if (request.url().includes('/sounds/')) finished.add(request.url());
+        });
+        await page.goto(v.addresses.app);
+        await gone;
+        await until(async () => await v.bank() === 1000);
+        assert.equal(await page.getByRole('alert').count(), 0);
+        await v.tap(places.autostart);
+        await until(() => page.evaluate(() => /^spiele=[1-9]/m.test(localStorage.tirno)));
+        await until(() => finished.size === 58);
+        assert.equal(await page.getByRole('alert').count(), 0);
+        if (moment === 'as the sounds are asked for') assert.ok(failed.size > 0, 'no sound failed');
+    });
+}
