@@ -1,11 +1,13 @@
 // Times the app in Chromium: node bench/browser_ticks.mjs SITE_FOLDER PLACES [SECTION...], where
 // PLACES is the web build's browser_places.js. It needs the packages that a web build with its
 // tests installs. The sections are `start`, the first picture of five loads on a phone and on a
-// desktop, `cpu`, the CPU time of half a minute of play beside that of a plain canvas page,
-// `wakes`, the host's wakings in a minute of play, and `ticks`, the ticks of a minute.
+// desktop, `slow`, the first picture of five loads on a phone's slow link beside the time that its
+// files take at that rate, `cpu`, the CPU time of half a minute of play beside that of a plain
+// canvas page, `wakes`, the host's wakings in a minute of play, and `ticks`, the ticks of a minute.
 
 import {execFileSync} from 'node:child_process';
-import {readdirSync, readFileSync} from 'node:fs';
+import {readdirSync, readFileSync, statSync} from 'node:fs';
+import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 
 import {pageAddresses, startStandIn} from '../hosts/browser/server/stand_in.mjs';
@@ -60,6 +62,46 @@ async function start(browser, address) {
         console.log(`browser page to first picture at ${size}: median ${ms(times[2])} ms, ` +
                     `${ms(times[0])}-${ms(times[4])} ms (at most 300)`);
     }
+}
+
+// A phone's slow link, as the browser emulates it: 1.6 Mbit/s down, 750 kbit/s up, and 150 ms
+// before each reply.
+const slowLink = {
+    offline: false,
+    latency: 150,
+    downloadThroughput: 1.6e6 / 8,
+    uploadThroughput: 750e3 / 8,
+};
+
+// The bytes of what the first picture needs: the page, its modules, the machine, the picture list
+// and the picture pages.
+function firstPictureBytes(folder) {
+    return readdirSync(folder)
+        .filter(name => /\.(html|js|wasm|txt|webp)$/.test(name))
+        .reduce((sum, name) => sum + statSync(join(folder, name)).size, 0);
+}
+
+async function slow(browser, address, folder) {
+    const times = [];
+    for (let run = 0; run < 5; ++run) {
+        const context = await browser.newContext(phone);
+        await context.addInitScript(watchFirstPicture);
+        const page = await context.newPage();
+        const devtools = await context.newCDPSession(page);
+        await devtools.send('Network.enable');
+        await devtools.send('Network.emulateNetworkConditions', slowLink);
+        await page.goto(address);
+        times.push(await page.evaluate(() => window.firstPicture));
+        await context.close();
+    }
+    times.sort((a, b) => a - b);
+    const bytes = firstPictureBytes(folder);
+    const due = 1000 * bytes / slowLink.downloadThroughput;
+    const seconds = time => (time / 1000).toFixed(2);
+    console.log(`browser page to first picture on a slow link: median ${seconds(times[2])} s, ` +
+                `${seconds(times[0])}-${seconds(times[4])} s; its ${(bytes / 1e6).toFixed(2)} MB ` +
+                `take ${seconds(due)} s at 1.6 Mbit/s, ${(times[2] / due).toFixed(2)} times ` +
+                `(at most 1.15)`);
 }
 
 // The yardstick for the app's CPU time: a canvas as large as the app's that draws one picture of
@@ -186,16 +228,21 @@ async function wakes(page, places) {
 
 const [site, placesScript, ...sections] = process.argv.slice(2);
 if (!placesScript) {
-    console.error('usage: node browser_ticks.mjs SITE_FOLDER PLACES [start|wakes|ticks...]');
+    console.error(
+        'usage: node browser_ticks.mjs SITE_FOLDER PLACES [start|slow|cpu|wakes|ticks...]');
     process.exit(2);
 }
 const places = JSON.parse(execFileSync(process.execPath, [placesScript]));
 const server = await startStandIn({site});
 const address = pageAddresses(`127.0.0.1:${server.address().port}`).app;
 const browser = await launchChromium();
-for (const section of sections.length ? sections : ['start', 'cpu', 'wakes', 'ticks']) {
+for (const section of sections.length ? sections : ['start', 'slow', 'cpu', 'wakes', 'ticks']) {
     if (section === 'start') {
         await start(browser, address);
+        continue;
+    }
+    if (section === 'slow') {
+        await slow(browser, address, join(site, 'app'));
         continue;
     }
     if (section === 'cpu') {

@@ -119,13 +119,15 @@ browser() {
     node "$root/bench/browser_ticks.mjs" "$web/site" "$web/browser_places.js" "$@"
 }
 browser_start() { browser start; }
+browser_slow() { browser slow; }
 browser_cpu() { browser cpu; }
 browser_wakes() { browser wakes; }
 browser_ticks() { browser ticks; }
 
 sections=("${@:2}")
 ((${#sections[@]})) || sections=(machine_speed machine_memory desktop_cpu desktop_memory
-    desktop_start desktop_ticks desktop_rest browser_start browser_cpu browser_wakes browser_ticks)
+    desktop_start desktop_ticks desktop_rest browser_start browser_slow browser_cpu browser_wakes
+    browser_ticks)
 
 start_display "$screen_width" "$screen_height"
 for section in "${sections[@]}"; do
