@@ -1,8 +1,12 @@
 # Lays the site out afresh, so that it holds no file of an earlier build.
 set(page_dir ${CMAKE_CURRENT_LIST_DIR}/page)
-# The baker writes one module, which tells the page what it needs of the atlas.
+# The baker writes one module, which tells the page what it needs of the atlas. The loader is no
+# module: it goes into the page itself, which then needs no other file to say that the others did
+# not load.
 file(GLOB modules ${page_dir}/*.js)
+list(REMOVE_ITEM modules ${page_dir}/loader.js)
 list(APPEND modules ${ARTWORK_DIR}/picture_border.js)
+file(READ ${page_dir}/loader.js loader)
 file(GLOB pictures ${ARTWORK_DIR}/pictures.txt ${ARTWORK_DIR}/*.webp)
 file(GLOB sounds ${ARTWORK_DIR}/sounds/*.mp3)
 

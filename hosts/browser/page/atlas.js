@@ -148,8 +148,9 @@ export class Copies {
 export async function loadPictures() {
     const {scale, pageCount, entries} = await loadIndex();
     // The page began to load them as it was read.
-    if (window.picturePages.length !== pageCount) throw new Error('the page lacks picture pages');
-    const pages = await Promise.all(window.picturePages);
+    const {picturePages} = window.pageFiles;
+    if (picturePages.length !== pageCount) throw new Error('the page lacks picture pages');
+    const pages = await Promise.all(picturePages);
     const book = new Book(pages);
     const pictures = entries.map(entry => book.add(new Picture(book, entry, scale)));
     return {pictures, allCutOut: book.allCutOut};

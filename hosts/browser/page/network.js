@@ -1,16 +1,15 @@
-// The page's two kinds of request: for its own files, and to the game-data server. Both take their
-// fetches from the page's head, which asks for the picture pages, the picture list and the machine
-// before any module has loaded.
+// The page's two kinds of request: for its own files, and to the game-data server.
 
 // The body of one of the page's own files. A try that fails or goes quiet is made again before the
-// page gives up.
-export const {fetchFile} = window.pageFetches;
+// page gives up. The page's loader made the first requests, for the picture pages, the picture list
+// and the machine, before any module had loaded.
+export const {fetchFile} = window.pageFiles;
 
 // The reply's body, past every cache; null after a network error or an error status. A redirect
 // counts as a network error, so the game data never come from, or go to, another host. The machine
 // asks again itself where it wants to.
 export function fetchReply(url) {
-    return window.pageFetches.fetchChecked(url, {cache: 'no-store', redirect: 'error'})
-        .then(reply => reply.text())
+    return fetch(url, {cache: 'no-store', redirect: 'error'})
+        .then(reply => reply.ok ? reply.text() : null)
         .catch(() => null);
 }

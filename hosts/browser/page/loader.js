@@ -1,0 +1,93 @@
+// How the page fetches its own files. The site puts this script into the page's head, after the
+// names of the build's files in `files`. The picture pages take longest to arrive and to decode, so
+// they are asked for before anything else, then the picture list and the machine, and then the
+// modules. What the modules take from here is `window.pageFiles`. These early fetches are the
+// page's own and not the browser's preloads: a fetch that took over a preload could wait for its
+// body for good, as in a tab opened while another closes.
+{
+    // A try is broken off once nothing of any of the page's files has come for this long: neither
+    // the headers of one nor a byte of a body. A slow network still brings some bytes every few
+    // seconds, and a file that waits for a free connection behind the others waits while they
+    // arrive, so only a network that has gone quiet for every file ends a try, not a long download.
+    const quietLimit = 10_000;
+    let lastHeard = 0;
+    const hear = () => {
+        lastHeard = performance.now();
+    };
+
+    // How each kind of body that the page asks for is taken from a request.
+    const responseTypes = {text: 'text', blob: 'blob', arrayBuffer: 'arraybuffer'};
+
+    // One request for a file. The request tells of the headers and of the chunks of the body as
+    // they arrive, without handing them to the page, so the body is taken whole, as the browser
+    // stored it. A try that goes quiet is aborted.
+    const fetchOnce = (url, read) => new Promise((resolve, fail) => {
+        const request = new XMLHttpRequest();
+        const begun = performance.now();
+        let alarm;
+        const watch = () => {
+            const left = Math.max(begun, lastHeard) + quietLimit - performance.now();
+            if (left > 0) {
+                alarm = setTimeout(watch, left);
+                return;
+            }
+            fail(new Error(`${url}: nothing came for ${quietLimit} ms`));
+            request.abort();
+        };
+        request.onreadystatechange = request.onprogress = hear;
+        request.onload = () => {
+            if (request.status >= 200 && request.status < 300) {
+                resolve(request.response);
+            } else {
+                fail(new Error(`${url}: status ${request.status}`));
+            }
+        };
+        request.onerror = request.onabort = () => fail(new Error(`${url}: failed`));
+        request.onloadend = () => clearTimeout(alarm);
+        request.open('GET', url);
+        request.responseType = responseTypes[read];
+        request.send();
+        watch();
+    });
+
+    // A browser may break off a request that the head began, as while another tab of the page
+    // closes, and a second request goes through. These are the pauses before the second and the
+    // third try.
+    const retryDelays = [100, 500];
+
+    // The body of one of the page's own files, as `read` says: 'text', 'blob' or 'arrayBuffer'. It
+    // is tried again, also when the body breaks off or stalls, before the page gives up.
+    const fetchFile = async (url, read) => {
+        for (const delay of retryDelays) {
+            try {
+                return await fetchOnce(url, read);
+            } catch {
+                await new Promise(resume => setTimeout(resume, delay));
+            }
+        }
+        return fetchOnce(url, read);
+    };
+
+    // The first picture needs these files. The modules take the machine and the picture list from
+    // here, once; a later request for either is a new one.
+    const picturePages = files.picturePages.map(async name => {
+        return createImageBitmap(await fetchFile(name, 'blob'));
+    });
+    const early = new Map(Object.entries({'machine.wasm': 'arrayBuffer', 'pictures.txt': 'text'})
+                              .map(([url, read]) => [url, fetchFile(url, read)]));
+    const fetchFileOnce = (url, read) => {
+        const body = early.get(url);
+        early.delete(url);
+        return body ?? fetchFile(url, read);
+    };
+
+    // The modules are asked for after the files of the first picture: links in the page would be
+    // found, and asked for, before this script runs.
+    for (const href of files.modules) {
+        document.head.append(
+            Object.assign(document.createElement('link'), {rel: 'modulepreload', href}));
+    }
+
+    for (const body of [...picturePages, ...early.values()]) body.catch(() => {});
+    window.pageFiles = {picturePages, fetchFile: fetchFileOnce};
+}
