@@ -182,7 +182,7 @@ async function cpu(address, places) {
 
 // Runs in the page, from one pass to the pass nearest to a minute later.
 async function countPasses() {
-    const {Store} = await import('./store.js');
+    const {Store} = await import('store.js');
     const times = [];
     return new Promise(resolve => {
         Store.prototype.write = () => {

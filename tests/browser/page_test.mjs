@@ -61,7 +61,7 @@ function faultOfPartialPainting() {
 // The most that a colour of the canvas differs from its sprites drawn at their exact places, each
 // straight from its page with the fine filter where it shrinks by more than a quarter.
 async function faultOfScaling({width: across, height: down}) {
-    const {border} = await import(new URL('picture_border.js', location.href));
+    const {border} = await import('picture_border.js');
     const lines = (await (await fetch('pictures.txt')).text()).trim().split('\n');
     const [[scale, pageCount], ...entries] = lines.map(line => line.split(' ').map(Number));
     const pages = await Promise.all(Array.from({length: pageCount}, async (_, i) => {
@@ -107,7 +107,9 @@ async function watchCopies() {
         return bitmap;
     };
     if (!location.pathname.endsWith('/')) return;
-    const {Screen} = await import(new URL('screen.js', location.href));
+    await new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve));
+    await window.pageFiles.modules;
+    const {Screen} = await import('screen.js');
     const {show} = Screen.prototype;
     Screen.prototype.show = function(numbers) {
         window.theScreen = this;
@@ -311,25 +313,42 @@ describe('the page', {concurrency: 3}, () => {
         }
     });
 
-    // As when the page opens again while its tab closes: the first request for a file fails.
+    // As when the page opens again while its tab closes: the first request for a file fails, and a
+    // later one comes. A failure that comes late finds the page already waiting for the file.
     it('asks again for each kind of file that failed once', async t => {
         const v = await visit(t);
         const alert = v.page.getByRole('alert');
-        for (const file of ['pictures-0.webp', 'pictures.txt', 'machine.wasm', 'sounds/win.mp3']) {
+        const failures = {
+            'broken off': route => route.abort('connectionreset'),
+            'answered 404': route => route.fulfill({status: 404}),
+        };
+        const cases = [
+            ['pictures-0.webp', 'broken off', 0],
+            ['pictures.txt', 'broken off', 0],
+            ['machine.wasm', 'broken off', 0],
+            ['sounds/win.mp3', 'broken off', 0],
+            ...['main.js', 'turns.js', 'machine.js'].flatMap(
+                file => Object.keys(failures).map(failure => [file, failure, 1000])),
+        ];
+        for (const [file, failure, delay] of cases) {
+            const name = `${file} ${failure} after ${delay} ms`;
             let requests = 0;
             const path = `/app/${file}`;
-            await v.page.route(
-                `**${path}`,
-                route => ++requests === 1 ? route.abort('connectionreset') : route.continue());
-            const again = v.page.waitForEvent('requestfinished',
-                                              request => new URL(request.url()).pathname === path);
+            await v.page.route(`**${path}`, async route => {
+                if (++requests > 1) return route.continue();
+                await sleep(delay);
+                await failures[failure](route);
+            });
+            const cameThrough = async request =>
+                new URL(request.url()).pathname === path && (await request.response())?.ok();
+            const again = v.page.waitForEvent('requestfinished', cameThrough);
             await v.page.goto(v.addresses.app);
             const given = alert.waitFor().then(() => 'given up');
             given.catch(() => {});
             assert.equal(await Promise.race([again.then(() => 'asked again'), given]),
-                         'asked again', file);
+                         'asked again', name);
             await until(async () => await v.bank() === 1000);
-            assert.equal(await alert.count(), 0, file);
+            assert.equal(await alert.count(), 0, name);
             await v.page.unroute(`**${path}`);
         }
     });
@@ -381,6 +400,9 @@ describe('the page', {concurrency: 3}, () => {
                 ['pictures.txt', 'half a body', 1],
                 ['machine.wasm', 'no answer', 1],
                 ['sounds/win.mp3', 'no answer', 1],
+                ['main.js', 'no answer', 1],
+                ['turns.js', 'half a body', 1],
+                ['machine.js', 'half a body', 2],
             ];
             for (const [file, stall, tries] of cases) {
                 const asked = stallFile(v, file, stall, tries);
@@ -400,11 +422,19 @@ describe('the page', {concurrency: 3}, () => {
            async t => {
                const v = await visit(t);
                if (locks === 'no locks') await withoutLocks(v);
-               const asked = stallFile(v, 'pictures-0.webp', 'half a body', Infinity);
-               await v.page.goto(v.addresses.app);
-               const notice = v.page.getByRole('alert');
-               assert.match(await notice.innerText(), /nicht geladen/);
-               assert.ok(asked.times > 1);
+               const cases = [
+                   ['pictures-0.webp', 'half a body'],
+                   ['main.js', 'no answer'],
+                   ['turns.js', 'half a body'],
+                   ['machine.js', 'no answer'],
+               ];
+               for (const [file, stall] of cases) {
+                   const asked = stallFile(v, file, stall, Infinity);
+                   await v.page.goto(v.addresses.app);
+                   const notice = v.page.getByRole('alert');
+                   assert.match(await notice.innerText(), /nicht geladen/, file);
+                   assert.equal(asked.times, 3, file);
+               }
            });
     }
 
@@ -454,7 +484,10 @@ describe('the page', {concurrency: 3}, () => {
     // A sound is not among them: the machine plays without it.
     it('says so if any kind of file is missing or damaged', async t => {
         const v = await visit(t);
-        const files = ['main.js', 'mixer.js', 'machine.wasm', 'pictures.txt', 'pictures-1.webp'];
+        const files = [
+            'main.js', 'mixer.js', 'turns.js', 'machine.js', 'machine.wasm', 'pictures.txt',
+            'pictures-1.webp'
+        ];
         for (const file of files) {
             for (const reply of [{status: 404}, {body: 'not the file'}]) {
                 await v.page.route(`**/app/${file}`, route => route.fulfill(reply));

@@ -25,11 +25,15 @@ export async function until(probe) {
     assert.fail(`waited in vain for ${probe}`);
 }
 
-// Runs in the page before its own scripts. A fixed seed makes every run play the same games.
+// Runs in the page before its own scripts. A fixed seed makes every run play the same games. The
+// page's modules can be imported by their names once its loader has them all, and the screen shows
+// nothing before the machine has started, later.
 async function eavesdrop() {
     crypto.getRandomValues = bytes => bytes.fill(7);
     if (!location.pathname.endsWith('/')) return;
-    const {Screen} = await import(new URL('screen.js', location.href));
+    await new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve));
+    await window.pageFiles.modules;
+    const {Screen} = await import('screen.js');
     const {show} = Screen.prototype;
     Screen.prototype.show = function(numbers) {
         window.shown = [...numbers];

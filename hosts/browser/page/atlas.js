@@ -3,8 +3,8 @@
 // that the machine waits for: the first pictures are drawn straight from them, within the
 // transparent border that each image has, and all are cut out soon after, when the pages can go.
 
-import {fetchFile} from './network.js';
-import {border} from './picture_border.js';
+import {fetchFile} from 'network.js';
+import {border} from 'picture_border.js';
 
 async function loadIndex() {
     const text = await fetchFile('pictures.txt', 'text');

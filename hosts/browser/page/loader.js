@@ -1,9 +1,10 @@
-// How the page fetches its own files. The site puts this script into the page's head, after the
+// How the page fetches its own files: every one, the modules too, with the same quiet limit and the
+// same tries before the page gives up. The site puts this script into the page's head, after the
 // names of the build's files in `files`. The picture pages take longest to arrive and to decode, so
 // they are asked for before anything else, then the picture list and the machine, and then the
-// modules. What the modules take from here is `window.pageFiles`. These early fetches are the
-// page's own and not the browser's preloads: a fetch that took over a preload could wait for its
-// body for good, as in a tab opened while another closes.
+// modules. What the modules take from here is `window.pageFiles`. These fetches are the page's own
+// and not the browser's preloads: a fetch that took over a preload could wait for its body for
+// good, as in a tab opened while another closes.
 {
     // A try is broken off once nothing of any of the page's files has come for this long: neither
     // the headers of one nor a byte of a body. A slow network still brings some bytes every few
@@ -81,13 +82,26 @@
         return body ?? fetchFile(url, read);
     };
 
-    // The modules are asked for after the files of the first picture: links in the page would be
-    // found, and asked for, before this script runs.
-    for (const href of files.modules) {
-        document.head.append(
-            Object.assign(document.createElement('link'), {rel: 'modulepreload', href}));
-    }
+    // A module that the browser fetches itself can neither be broken off nor asked for again, for
+    // the browser keeps its failure, so each is made from the text of its file, at an address that
+    // holds the text itself: making a blob's address would wait for the browser's other processes,
+    // which are busy bringing in the picture pages, and hold back their decoding. The modules
+    // import one another by their files' names, which the page's import map leads to these
+    // addresses; they can be imported once `modules` has settled. A stack trace names each
+    // module's file.
+    const mapModules = async () => {
+        const places = await Promise.all(files.modules.map(async name => {
+            const text =
+                `${await fetchFile(name, 'text')}\n//# sourceURL=${new URL(name, location.href)}`;
+            return [name, `data:text/javascript,${encodeURIComponent(text)}`];
+        }));
+        const map = document.createElement('script');
+        map.type = 'importmap';
+        map.textContent = JSON.stringify({imports: Object.fromEntries(places)});
+        document.head.append(map);
+    };
+    const modules = mapModules();
 
-    for (const body of [...picturePages, ...early.values()]) body.catch(() => {});
-    window.pageFiles = {picturePages, fetchFile: fetchFileOnce};
+    for (const body of [...picturePages, ...early.values(), modules]) body.catch(() => {});
+    window.pageFiles = {picturePages, fetchFile: fetchFileOnce, modules};
 }

@@ -1,14 +1,14 @@
 // The browser host: the machine with a canvas, a speaker, a store and the network, asleep between
 // its ticks.
 
-import {loadPictures} from './atlas.js';
-import instantiate from './machine.js';
-import {fetchFile, fetchReply} from './network.js';
-import {followPointers} from './pointers.js';
-import {Screen} from './screen.js';
-import {Speaker} from './speaker.js';
-import {Store} from './store.js';
-import {awaitTurn, replacePage} from './turns.js';
+import {loadPictures} from 'atlas.js';
+import instantiate from 'machine.js';
+import {fetchFile, fetchReply} from 'network.js';
+import {followPointers} from 'pointers.js';
+import {Screen} from 'screen.js';
+import {Speaker} from 'speaker.js';
+import {Store} from 'store.js';
+import {awaitTurn, replacePage} from 'turns.js';
 
 // The clock starts with the page's script, so the ticks that build the front are due once the
 // files are in.
@@ -100,8 +100,11 @@ class Host {
     }
 }
 
+// The machine's module, made from its file's bytes, has no address to find its other file by: it is
+// given that file's bytes, and a name for it.
 async function loadMachine() {
-    return instantiate({wasmBinary: await fetchFile('machine.wasm', 'arrayBuffer')});
+    const wasmBinary = await fetchFile('machine.wasm', 'arrayBuffer');
+    return instantiate({wasmBinary, locateFile: name => name});
 }
 
 // The machine starts when it has every picture, so no game lacks one. A tab that waits for its

@@ -2,8 +2,8 @@
 // places, between pixels too, and their images exactly from there, so that pictures which belong
 // together never come apart. A stretched picture also asks the browser for the whole screen.
 
-import {Copies} from './atlas.js';
-import {changedAreas, meet} from './changes.js';
+import {Copies} from 'atlas.js';
+import {changedAreas, meet} from 'changes.js';
 
 // A picture that the fine filter shrinks is scaled once for each part of a pixel at which it
 // begins, so its sprites' places are rounded to a sixteenth of a pixel: a symbol that runs down

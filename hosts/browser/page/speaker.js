@@ -4,8 +4,8 @@
 // still on their way waits for them in the same way. Nothing of the machine needs a sound: one
 // that cannot be had is silent, and is asked for again, until it comes.
 
-import {fadeSeconds, Mixer, Takes} from './mixer.js';
-import {fetchFile} from './network.js';
+import {fadeSeconds, Mixer, Takes} from 'mixer.js';
+import {fetchFile} from 'network.js';
 
 const sampleRate = 44100;
 const longSilence = 10;       // seconds, after which the audio device may sleep
