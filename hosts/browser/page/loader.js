@@ -102,6 +102,7 @@
     };
     const modules = mapModules();
 
+    // Whoever takes one of these hears of its failure.
     for (const body of [...picturePages, ...early.values(), modules]) body.catch(() => {});
     window.pageFiles = {picturePages, fetchFile: fetchFileOnce, modules};
 }
