@@ -4,12 +4,10 @@ import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {places, until, visit} from './rig.mjs';
+import {began, places, showsMachine, stall, until, visit, waitsIn} from './rig.mjs';
 
 const stored = (v, key = 'tirno') => v.page.evaluate(name => localStorage.getItem(name), key);
-// Until the tab says that another tab plays.
-const waitsIn = tab =>
-    until(() => tab.innerText('body').then(text => /in einem anderen Tab/.test(text), () => false));
+const gamesIn = record => Number(/^spiele=(\d+)$/m.exec(record)?.[1]);
 
 describe('the app', {concurrency: 3}, () => {
     // Autostart is a switch: a tap that counted twice would start no game.
@@ -199,6 +197,7 @@ describe('the app', {concurrency: 3}, () => {
                 await tab.goto(v.addresses.app);
                 await waitsIn(tab);
             }
+            const thirdBegan = await began(third);
 
             // The crash answers no command, and the connection to the tools ends with the tab.
             const crashed = first.waitForEvent('crash');
@@ -213,6 +212,8 @@ describe('the app', {concurrency: 3}, () => {
             assert.equal(writes(third), 0);
             await waitsIn(third);
             assert.equal(await third.locator('canvas').count(), 0);
+            // Neither the playing tab nor the one that has waited longer left it without answer.
+            assert.equal(await began(third), thirdBegan);
             v.assertClean();
         });
     }
@@ -255,6 +256,66 @@ describe('the app', {concurrency: 3}, () => {
             assert.equal(await until(() => v.bank().catch(() => 0)), 1500);
             v.assertClean();
         });
+    }
+
+    // A tab that could not answer for a while finds, before it plays on, that a waiting tab took
+    // over without locks, and lets that one keep its games. With locks it keeps its turn.
+    for (const locks of ['locks', 'no locks']) {
+        for (const [how, waiting] of [['paused', 1], ['paused', 4], ['busy', 1], ['busy', 4]]) {
+            const title = `after the playing tab was ${how}, with ${waiting} waiting and ${locks}`;
+            it(`plays on in one tab ${title}`, async t => {
+                const v = await visit(t);
+                const accessesBy = await watchRecord(v.context);
+                if (locks === 'no locks') {
+                    await v.context.addInitScript(() => delete Navigator.prototype.locks);
+                }
+                const games = tab => accessesBy(tab)
+                                         .filter(({kind}) => kind === 'write')
+                                         .map(({record}) => gamesIn(record));
+                const play = async tab => {
+                    [v.page, v.frame] = [tab, tab.mainFrame()];
+                    await until(() => v.bank().catch(() => 0));
+                    await v.tap(places.autostart);
+                };
+                const first = v.page;
+                await first.goto(v.addresses.app);
+                await play(first);
+                await until(() => games(first).at(-1) > 0);
+                const others = [];
+                for (let i = 0; i < waiting; ++i) {
+                    others.push(await v.openTab());
+                    await others.at(-1).goto(v.addresses.app);
+                    await waitsIn(others.at(-1));
+                }
+
+                const beganThen = await Promise.all(others.map(began));
+                const firstWrote = games(first).length;
+                let next;
+                await stall(first, how, async () => {
+                    if (locks === 'locks') return sleep(7000);
+                    next = await until(() => showsMachine(others));
+                    await play(next);
+                });
+                if (locks === 'locks') {
+                    for (const tab of others) await waitsIn(tab);
+                    await until(() => games(first).length > firstWrote);
+                    assert.deepEqual(others.flatMap(games), []);
+                } else {
+                    await waitsIn(first, () => games(first).length > firstWrote);
+                    assert.equal(games(first).length, firstWrote, 'the stalled tab saved again');
+                    const most = Math.max(...games(first));
+                    await until(() => games(next).at(-1) > most);
+                    assert.deepEqual(others.filter(tab => games(tab).length > 0), [next]);
+                }
+                // Only the tab that took over has started afresh.
+                for (const [i, tab] of others.entries()) {
+                    if (tab !== next) assert.equal(await began(tab), beganThen[i]);
+                }
+                const all = [first, ...others].flatMap(games);
+                assert.equal(gamesIn(await stored(v)), Math.max(...all));
+                v.assertClean();
+            });
+        }
     }
 
     // Without locks the tabs play at once, but one that finds the record written by another stops

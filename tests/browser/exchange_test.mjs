@@ -4,10 +4,11 @@ import assert from 'node:assert/strict';
 import {once} from 'node:events';
 import {createServer} from 'node:http';
 import {describe, it} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
 
-import {places, recordWithBank, until, visit} from './rig.mjs';
+import {began, places, recordWithBank, showsMachine, stall, until, visit, waitsIn} from './rig.mjs';
 
 const unreachable = 'Error = Server nicht erreichbar!';
 
@@ -158,6 +159,74 @@ describe('the exchange', {concurrency: 3}, () => {
             assert.ok(games.every((count, i) => i === 0 || count >= games[i - 1]), String(games));
             v.assertClean();
         });
+    }
+
+    // A tab that could not answer for a while finds, before it saves again, that a waiting tab
+    // took over without locks, and lets the server keep that one's games. With locks it keeps its
+    // turn.
+    for (const locks of ['locks', 'no locks']) {
+        for (const [how, waiting] of [['paused', 1], ['paused', 4], ['busy', 1], ['busy', 4]]) {
+            const title = `after the playing tab was ${how}, with ${waiting} waiting and ${locks}`;
+            it(`saves from one tab ${title}`, async t => {
+                const v = await visit(t);
+                if (locks === 'no locks') {
+                    await v.context.addInitScript(() => delete Navigator.prototype.locks);
+                }
+                // The games that each save of a tab carried.
+                const saved = new Map();
+                const games = tab => saved.get(tab) ?? [];
+                const open = async tab => {
+                    tab.on('request', request => {
+                        const variables = new URL(request.url()).searchParams;
+                        if (!variables.has('sending')) return;
+                        saved.set(tab, [...games(tab), Number(variables.get('d1'))]);
+                    });
+                    await tab.goto(v.addresses.web);
+                    return tab;
+                };
+                const play = async tab => {
+                    [v.page, v.frame] = [tab, tab.mainFrame()];
+                    await until(() => v.bank().catch(() => 0));
+                    await v.tap(places.autostart);
+                };
+                const first = await open(v.page);
+                await play(first);
+                await until(() => games(first).at(-1) > 0);
+                const others = [];
+                for (let i = 0; i < waiting; ++i) {
+                    others.push(await open(await v.openTab()));
+                    await waitsIn(others.at(-1));
+                }
+
+                const beganThen = await Promise.all(others.map(began));
+                const firstSaved = games(first).length;
+                let next;
+                await stall(first, how, async () => {
+                    if (locks === 'locks') return sleep(7000);
+                    next = await until(() => showsMachine(others));
+                    await play(next);
+                });
+                if (locks === 'locks') {
+                    for (const tab of others) await waitsIn(tab);
+                    await until(() => games(first).length > firstSaved + 1);
+                    assert.deepEqual(others.flatMap(games), []);
+                } else {
+                    await waitsIn(first, () => games(first).length > firstSaved);
+                    assert.equal(games(first).length, firstSaved, 'the stalled tab saved again');
+                    const most = Math.max(...games(first));
+                    await until(() => games(next).at(-1) > most);
+                    assert.deepEqual(others.filter(tab => games(tab).length > 0), [next]);
+                }
+                // Only the tab that took over has started afresh.
+                for (const [i, tab] of others.entries()) {
+                    if (tab !== next) assert.equal(await began(tab), beganThen[i]);
+                }
+                const stored = v.saves.map(save => Number(save.d1));
+                assert.ok(stored.every((count, i) => i === 0 || count >= stored[i - 1]),
+                          String(stored));
+                v.assertClean();
+            });
+        }
     }
 
     it('ignores a reply that comes late', async t => {

@@ -178,6 +178,50 @@ class Visit {
     }
 }
 
+// Until the tab says that another tab plays, or `instead` holds.
+export function waitsIn(tab, instead = () => false) {
+    const says = text => /in einem anderen Tab/.test(text);
+    return until(() => instead() || tab.innerText('body').then(says, () => false));
+}
+
+// When the tab's page began: one that reloads begins anew.
+export function began(tab) {
+    return tab.evaluate(() => performance.timeOrigin);
+}
+
+// The first of these tabs that shows the machine.
+export async function showsMachine(tabs) {
+    for (const tab of tabs) {
+        if (await tab.locator('canvas').count()) return tab;
+    }
+}
+
+// Keeps a tab from answering while `meanwhile` runs: paused, as a debugger pauses it and as a
+// phone's browser may pause a tab in the background, or busy with one long task for `busyFor` ms.
+export async function stall(tab, how, meanwhile, busyFor = 12_000) {
+    if (how === 'busy') {
+        let busy = true;
+        const done = tab.evaluate(spin, busyFor).finally(() => busy = false);
+        await meanwhile();
+        assert.ok(busy, 'the tab ran again before the others were done');
+        return done;
+    }
+    const tools = await tab.context().newCDPSession(tab);
+    await tools.send('Debugger.enable');
+    const paused = new Promise(resolve => tools.once('Debugger.paused', resolve));
+    await tools.send('Debugger.pause');
+    await paused;
+    await meanwhile();
+    await tools.send('Debugger.resume');
+    await tools.detach();
+}
+
+function spin(ms) {
+    for (const end = performance.now() + ms; performance.now() < end;) {
+        // Nothing else of the page runs meanwhile.
+    }
+}
+
 export async function visit(test, options = {}) {
     const it = new Visit();
     test.after(() => it.end());

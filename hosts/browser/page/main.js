@@ -17,6 +17,7 @@ const launch = performance.now();
 // The host is also the ports that the machine calls: `speaker`, `screen`, `store`, `get`, `quit`.
 class Host {
     #machine;
+    #turn;
     #alarm;
     #life = new AbortController();
     #shown;
@@ -24,6 +25,7 @@ class Host {
 
     constructor(wasm, {pictures, allCutOut}, deployment, turn) {
         const {signal} = this.#life;
+        this.#turn = turn;
         // A tab that has exited lets the next one play, and one whose record another tab plays
         // stops.
         signal.addEventListener('abort', () => turn.end());
@@ -70,6 +72,9 @@ class Host {
 
     #wake() {
         clearTimeout(this.#alarm);
+        // A tab that may have been taken over while it could not answer neither ticks nor saves
+        // until it knows.
+        if (!this.#turn.mayPlay(() => this.#wake())) return;
         this.#machine.setResting(document.hidden);
         this.#machine.advance(performance.now() - launch);
         this.#draw();

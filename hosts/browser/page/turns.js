@@ -7,9 +7,11 @@
 // stops. Where it has none (an insecure page, a sandboxed frame), the tabs of one origin agree on a
 // channel instead: the oldest plays, and a younger one stops as soon as it hears of an older one,
 // long before its first save. A tab that waits there asks every few seconds who plays, and takes
-// the record when nobody answers, for a tab that crashed has said nothing. The app's store besides
-// checks before each write that no other tab has written (store.js), which covers a tab that the
-// channel has not reached in time, and one that took no lock.
+// the record when nobody answers, for a tab that crashed has said nothing. So a tab that was paused
+// or busy for a while may find the record taken: before it ticks or saves again, it asks whether
+// another tab plays, and stops if one does. The app's store besides checks before each write that
+// no other tab has written (store.js), which covers a tab that the channel has not reached in time,
+// and one that took no lock.
 
 const inUse = 'Der Automat wird gerade in einem anderen Tab gespielt.\n' +
     'Er startet hier, sobald jener Tab geschlossen ist.';
@@ -43,6 +45,12 @@ class Turn {
 
     get over() {
         return this.#ended || this.lost.aborted;
+    }
+
+    // Whether this tab may tick, and so save, now. One that cannot tell yet says no, and calls
+    // `goOn` once it may.
+    mayPlay() {
+        return !this.over;
     }
 
     // Lets the next tab play.
@@ -97,50 +105,149 @@ async function waitForLock(locks, name) {
     return release;
 }
 
+// The tabs of one record agree on its channel with these messages. `since` tells when the sender
+// began: the older of two that claim, or that wait, goes first.
+//   claim {since}    a tab has begun, and plays unless an older one does
+//   held {since}     the tab that plays says so
+//   back {since}     a tab played, could not answer for a while, and asks whether another took over
+//   ask              a waiting tab asks who plays
+//   waiting {since}  a tab waits for its turn
+//   released         the tab that played has let go
+// Each table gives a tab's answers in one role, and a message that a role does not name goes
+// unanswered.
+const answers = {
+    playing: {
+        claim: (tab, since) => tab.older(since) ? tab.beaten() : tab.say('held'),
+        held: (tab, since) => tab.older(since) && tab.beaten(),
+        back: tab => tab.say('held'),
+        ask: tab => tab.say('held'),
+    },
+    // A tab that could not answer may have been taken over meanwhile: whatever claims or plays
+    // beats it, old as it may be. It holds the waiting tabs off while it finds out.
+    checking: {
+        claim: tab => tab.beaten(),
+        held: tab => tab.beaten(),
+        back: tab => tab.beaten(),
+        ask: tab => tab.say('back'),
+        released: () => location.reload(),
+    },
+    // A waiting tab takes over when an ask of its goes unanswered, but not while an older one
+    // waits, for that one takes over first. A fresh page claims the record anew, against the other
+    // waiting tabs too.
+    waiting: {
+        claim: tab => tab.answered(),
+        held: tab => tab.answered(),
+        back: tab => tab.answered(),
+        waiting: (tab, since) => tab.older(since) && tab.answered(),
+        ask: tab => tab.say('waiting'),
+        released: () => location.reload(),
+    },
+};
+
+// A tab that has not run for this long may have left an ask unanswered for as long as a waiting
+// tab waits, and plays on only after a round in which no tab says that it plays.
+const silentAtMost = askEvery / 2;
+
 // Each tab tells the others when it began. Of two that began at the same moment, a draw decides.
 function agreeOnChannel(name) {
     if (typeof BroadcastChannel !== 'function') return new Turn();
-    const channel = new BroadcastChannel(name);
-    const began = [performance.timeOrigin + performance.now(), Math.random()];
-    const older = ([time, draw]) => time < began[0] || (time === began[0] && draw < began[1]);
-    // An older tab plays, so no tab waits for this one to let go.
-    let beaten = false;
-    // Since this tab last asked, a tab has said that it plays, or that it has waited longer.
-    let answered = true;
-    const ask = () => {
-        if (!answered) return location.reload();
-        answered = false;
-        channel.postMessage({kind: 'ask'});
-        setTimeout(ask, askEvery);
-    };
-    const turn = new Turn(() => beaten || channel.postMessage({kind: 'released'}), ask);
-
-    channel.onmessage = ({data: {kind, since}}) => {
-        if (turn.lost.aborted) {
-            // A fresh page claims the record anew, against the other waiting tabs too.
-            if (kind === 'released') return location.reload();
-            if (kind === 'held' || kind === 'claim' || (kind === 'waiting' && older(since))) {
-                answered = true;
-            }
-            if (kind === 'ask') channel.postMessage({kind: 'waiting', since: began});
-            return;
-        }
-        if (turn.over) return;
-        if ((kind === 'claim' || kind === 'held') && older(since)) {
-            beaten = true;
-            return turn.lose();
-        }
-        if (kind === 'claim' || kind === 'ask') channel.postMessage({kind: 'held', since: began});
-    };
-    channel.postMessage({kind: 'claim', since: began});
-    // A waiting tab keeps its channel, for it may ask once more before a page that the browser kept
-    // to go back to reloads.
-    window.addEventListener('pagehide', () => {
-        if (turn.lost.aborted) return;
-        turn.end();
-        channel.close();
-    });
+    const turn = new TurnOnChannel(new BroadcastChannel(name));
     // A page that the browser keeps to go back to has let go, and must not play on.
     window.addEventListener('pageshow', event => event.persisted && location.reload());
     return turn;
+}
+
+class TurnOnChannel extends Turn {
+    #channel;
+    #began = [performance.timeOrigin + performance.now(), Math.random()];
+    // Another tab plays, so no tab waits for this one to let go.
+    #beaten = false;
+    // Since this tab last asked, a tab has said that it plays, or that it has waited longer.
+    #answered = true;
+    #lastRan = performance.now();
+    #beat;
+    #round = null;  // while this tab finds out whether another took over
+    #goOn = null;
+
+    constructor(channel) {
+        super(() => this.#letGo(), () => this.#ask());
+        this.#channel = channel;
+        // What the tables do.
+        const tab = {
+            older: ([time, draw]) =>
+                time < this.#began[0] || (time === this.#began[0] && draw < this.#began[1]),
+            say: kind => this.#say(kind),
+            beaten: () => {
+                this.#beaten = true;
+                this.lose();
+            },
+            answered: () => this.#answered = true,
+        };
+        channel.onmessage = ({data: {kind, since}}) => {
+            this.#ran();
+            answers[this.#role]?.[kind]?.(tab, since);
+        };
+        this.#say('claim');
+        this.#beat = setInterval(() => this.#ran(), silentAtMost / 3);
+        // A waiting tab keeps its channel, for it may ask once more before a page that the browser
+        // kept to go back to reloads.
+        window.addEventListener('pagehide', () => {
+            if (this.lost.aborted) return;
+            this.end();
+            channel.close();
+        });
+    }
+
+    get #role() {
+        if (this.lost.aborted) return 'waiting';
+        if (this.over) return 'gone';
+        return this.#round === null ? 'playing' : 'checking';
+    }
+
+    mayPlay(goOn) {
+        this.#ran();
+        if (this.#role === 'playing') return true;
+        this.#goOn = goOn;
+        return false;
+    }
+
+    // Notes that the tab runs, and finds out whether another took over if it had not run for long:
+    // the first thing that runs after a pause may be a timer or any message.
+    #ran() {
+        const now = performance.now();
+        const silent = now - this.#lastRan > silentAtMost;
+        this.#lastRan = now;
+        if (!silent || (this.#role !== 'playing' && this.#role !== 'checking')) return;
+        clearTimeout(this.#round);
+        this.#round = setTimeout(() => this.#roundOver(), askEvery);
+        this.#say('back');
+    }
+
+    // A tab that could not answer during the round starts another.
+    #roundOver() {
+        const round = this.#round;
+        this.#ran();
+        if (this.#round !== round) return;
+        this.#round = null;
+        const goOn = this.#goOn;
+        this.#goOn = null;
+        goOn?.();
+    }
+
+    #ask() {
+        if (!this.#answered) return location.reload();
+        this.#answered = false;
+        this.#say('ask');
+        setTimeout(() => this.#ask(), askEvery);
+    }
+
+    #letGo() {
+        clearInterval(this.#beat);
+        clearTimeout(this.#round);
+        if (!this.#beaten) this.#say('released');
+    }
+
+    #say(kind) {
+        this.#channel.postMessage({kind, since: this.#began});
+    }
 }
