@@ -180,7 +180,9 @@ describe('the app', {concurrency: 3}, () => {
     });
 
     // A tab whose renderer crashed says nothing as it goes; the waiting tabs find out, and only the
-    // one that has waited longest takes the record.
+    // one that has waited longest takes the record. Without locks a waiting tab asks as it begins
+    // to wait and every 3 s after: the crash comes just after the older tab has asked, so the
+    // younger is the first whose ask goes without an answer from the playing tab.
     for (const locks of ['locks', 'no locks']) {
         it(`lets one waiting tab play after the playing tab crashed, with ${locks}`, async t => {
             const v = await visit(t);
@@ -193,11 +195,14 @@ describe('the app', {concurrency: 3}, () => {
             await first.goto(v.addresses.app);
             await until(() => v.bank());
             const [second, third] = [await v.openTab(), await v.openTab()];
-            for (const tab of [second, third]) {
-                await tab.goto(v.addresses.app);
-                await waitsIn(tab);
-            }
+            await second.goto(v.addresses.app);
+            await waitsIn(second);
+            const secondAsked = Date.now();
+            await sleep(1000);
+            await third.goto(v.addresses.app);
+            await waitsIn(third);
             const thirdBegan = await began(third);
+            await sleep(3000 - (Date.now() - secondAsked) % 3000 + 300);
 
             // The crash answers no command, and the connection to the tools ends with the tab.
             const crashed = first.waitForEvent('crash');
@@ -212,8 +217,7 @@ describe('the app', {concurrency: 3}, () => {
             assert.equal(writes(third), 0);
             await waitsIn(third);
             assert.equal(await third.locator('canvas').count(), 0);
-            // Neither the playing tab nor the one that has waited longer left it without answer.
-            assert.equal(await began(third), thirdBegan);
+            assert.equal(await began(third), thirdBegan, 'the younger waiting tab started afresh');
             v.assertClean();
         });
     }
@@ -305,11 +309,13 @@ describe('the app', {concurrency: 3}, () => {
                     assert.equal(games(first).length, firstWrote, 'the stalled tab saved again');
                     const most = Math.max(...games(first));
                     await until(() => games(next).at(-1) > most);
+                    // The tab that has waited longest takes over.
+                    assert.equal(next, others[0]);
                     assert.deepEqual(others.filter(tab => games(tab).length > 0), [next]);
                 }
-                // Only the tab that took over has started afresh.
                 for (const [i, tab] of others.entries()) {
-                    if (tab !== next) assert.equal(await began(tab), beganThen[i]);
+                    if (tab === next) continue;
+                    assert.equal(await began(tab), beganThen[i], 'a waiting tab started afresh');
                 }
                 const all = [first, ...others].flatMap(games);
                 assert.equal(gamesIn(await stored(v)), Math.max(...all));

@@ -215,11 +215,13 @@ describe('the exchange', {concurrency: 3}, () => {
                     assert.equal(games(first).length, firstSaved, 'the stalled tab saved again');
                     const most = Math.max(...games(first));
                     await until(() => games(next).at(-1) > most);
+                    // The tab that has waited longest takes over.
+                    assert.equal(next, others[0]);
                     assert.deepEqual(others.filter(tab => games(tab).length > 0), [next]);
                 }
-                // Only the tab that took over has started afresh.
                 for (const [i, tab] of others.entries()) {
-                    if (tab !== next) assert.equal(await began(tab), beganThen[i]);
+                    if (tab === next) continue;
+                    assert.equal(await began(tab), beganThen[i], 'a waiting tab started afresh');
                 }
                 const stored = v.saves.map(save => Number(save.d1));
                 assert.ok(stored.every((count, i) => i === 0 || count >= stored[i - 1]),
