@@ -374,14 +374,23 @@ describe('the page', {concurrency: 3}, () => {
             };
             send(0);
         },
+        'a pause in the body': (response, body) => {
+            response.writeHead(200, {'Content-Length': body.length});
+            response.write(body.subarray(0, body.length >> 1));
+            setTimeout(() => response.destroyed || response.end(body.subarray(body.length >> 1)),
+                       12_000);
+        },
     };
     // The first `tries` requests for `file` stall, as `stall` says.
     function stallFile(v, file, stall, tries) {
         const path = `/app/${file}`;
         const body = readFileSync(join(site, path));
         const asked = {times: 0};
+        const others = v.answer;
         v.answer = (request, response) => {
-            if (new URL(request.url, 'http://site').pathname !== path) return false;
+            if (new URL(request.url, 'http://site').pathname !== path) {
+                return others(request, response);
+            }
             if (++asked.times > tries) return false;
             stalls[stall](response, body);
             return true;
@@ -446,6 +455,19 @@ describe('the page', {concurrency: 3}, () => {
         await until(async () => await v.bank() === 1000);
         assert.ok(Date.now() - began > 10_000, 'the download was not slow');
         assert.equal(asked.times, 1);
+        assert.equal(await v.page.getByRole('alert').count(), 0);
+        v.assertClean();
+    });
+
+    // The limit counts for the page's files together: one that goes quiet for longer while another
+    // still comes is not broken off.
+    it('waits for a file that goes quiet while another still comes', async t => {
+        const v = await visit(t);
+        const paused = stallFile(v, 'pictures-0.webp', 'a pause in the body', 1);
+        const slow = stallFile(v, 'pictures-1.webp', 'a slow body', 1);
+        await v.page.goto(v.addresses.app);
+        await until(async () => await v.bank() === 1000);
+        assert.deepEqual([paused.times, slow.times], [1, 1]);
         assert.equal(await v.page.getByRole('alert').count(), 0);
         v.assertClean();
     });
