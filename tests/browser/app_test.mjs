@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import {describe, it} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {began, places, showsMachine, stall, until, visit, waitsIn} from './rig.mjs';
+import {began, places, stallWhileOthersWait, until, visit, waitsIn} from './rig.mjs';
 
 const stored = (v, key = 'tirno') => v.page.evaluate(name => localStorage.getItem(name), key);
 const gamesIn = record => Number(/^spiele=(\d+)$/m.exec(record)?.[1]);
@@ -276,48 +276,12 @@ describe('the app', {concurrency: 3}, () => {
                 const games = tab => accessesBy(tab)
                                          .filter(({kind}) => kind === 'write')
                                          .map(({record}) => gamesIn(record));
-                const play = async tab => {
-                    [v.page, v.frame] = [tab, tab.mainFrame()];
-                    await until(() => v.bank().catch(() => 0));
-                    await v.tap(places.autostart);
+                const open = async tab => {
+                    await tab.goto(v.addresses.app);
+                    return tab;
                 };
-                const first = v.page;
-                await first.goto(v.addresses.app);
-                await play(first);
-                await until(() => games(first).at(-1) > 0);
-                const others = [];
-                for (let i = 0; i < waiting; ++i) {
-                    others.push(await v.openTab());
-                    await others.at(-1).goto(v.addresses.app);
-                    await waitsIn(others.at(-1));
-                }
-
-                const beganThen = await Promise.all(others.map(began));
-                const firstWrote = games(first).length;
-                let next;
-                await stall(first, how, async () => {
-                    if (locks === 'locks') return sleep(7000);
-                    next = await until(() => showsMachine(others));
-                    await play(next);
-                });
-                if (locks === 'locks') {
-                    for (const tab of others) await waitsIn(tab);
-                    await until(() => games(first).length > firstWrote);
-                    assert.deepEqual(others.flatMap(games), []);
-                } else {
-                    await waitsIn(first, () => games(first).length > firstWrote);
-                    assert.equal(games(first).length, firstWrote, 'the stalled tab saved again');
-                    const most = Math.max(...games(first));
-                    await until(() => games(next).at(-1) > most);
-                    // The tab that has waited longest takes over.
-                    assert.equal(next, others[0]);
-                    assert.deepEqual(others.filter(tab => games(tab).length > 0), [next]);
-                }
-                for (const [i, tab] of others.entries()) {
-                    if (tab === next) continue;
-                    assert.equal(await began(tab), beganThen[i], 'a waiting tab started afresh');
-                }
-                const all = [first, ...others].flatMap(games);
+                const tabs = await stallWhileOthersWait(v, {open, games, how, waiting, locks});
+                const all = tabs.flatMap(games);
                 assert.equal(gamesIn(await stored(v)), Math.max(...all));
                 v.assertClean();
             });

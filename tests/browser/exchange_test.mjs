@@ -8,7 +8,7 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
 
-import {began, places, recordWithBank, showsMachine, stall, until, visit, waitsIn} from './rig.mjs';
+import {began, places, recordWithBank, stallWhileOthersWait, until, visit, waitsIn} from './rig.mjs';
 
 const unreachable = 'Error = Server nicht erreichbar!';
 
@@ -184,45 +184,7 @@ describe('the exchange', {concurrency: 3}, () => {
                     await tab.goto(v.addresses.web);
                     return tab;
                 };
-                const play = async tab => {
-                    [v.page, v.frame] = [tab, tab.mainFrame()];
-                    await until(() => v.bank().catch(() => 0));
-                    await v.tap(places.autostart);
-                };
-                const first = await open(v.page);
-                await play(first);
-                await until(() => games(first).at(-1) > 0);
-                const others = [];
-                for (let i = 0; i < waiting; ++i) {
-                    others.push(await open(await v.openTab()));
-                    await waitsIn(others.at(-1));
-                }
-
-                const beganThen = await Promise.all(others.map(began));
-                const firstSaved = games(first).length;
-                let next;
-                await stall(first, how, async () => {
-                    if (locks === 'locks') return sleep(7000);
-                    next = await until(() => showsMachine(others));
-                    await play(next);
-                });
-                if (locks === 'locks') {
-                    for (const tab of others) await waitsIn(tab);
-                    await until(() => games(first).length > firstSaved + 1);
-                    assert.deepEqual(others.flatMap(games), []);
-                } else {
-                    await waitsIn(first, () => games(first).length > firstSaved);
-                    assert.equal(games(first).length, firstSaved, 'the stalled tab saved again');
-                    const most = Math.max(...games(first));
-                    await until(() => games(next).at(-1) > most);
-                    // The tab that has waited longest takes over.
-                    assert.equal(next, others[0]);
-                    assert.deepEqual(others.filter(tab => games(tab).length > 0), [next]);
-                }
-                for (const [i, tab] of others.entries()) {
-                    if (tab === next) continue;
-                    assert.equal(await began(tab), beganThen[i], 'a waiting tab started afresh');
-                }
+                await stallWhileOthersWait(v, {open, games, how, waiting, locks});
                 const stored = v.saves.map(save => Number(save.d1));
                 assert.ok(stored.every((count, i) => i === 0 || count >= stored[i - 1]),
                           String(stored));

@@ -190,7 +190,7 @@ export function began(tab) {
 }
 
 // The first of these tabs that shows the machine.
-export async function showsMachine(tabs) {
+async function showsMachine(tabs) {
     for (const tab of tabs) {
         if (await tab.locator('canvas').count()) return tab;
     }
@@ -198,7 +198,7 @@ export async function showsMachine(tabs) {
 
 // Keeps a tab from answering while `meanwhile` runs: paused, as a debugger pauses it and as a
 // phone's browser may pause a tab in the background, or busy with one long task for `busyFor` ms.
-export async function stall(tab, how, meanwhile, busyFor = 12_000) {
+async function stall(tab, how, meanwhile, busyFor = 12_000) {
     if (how === 'busy') {
         let busy = true;
         const done = tab.evaluate(spin, busyFor).finally(() => busy = false);
@@ -220,6 +220,54 @@ function spin(ms) {
     for (const end = performance.now() + ms; performance.now() < end;) {
         // Nothing else of the page runs meanwhile.
     }
+}
+
+// Plays in a tab that `open` opens, opens `waiting` more tabs that wait for it, and keeps the
+// playing tab from answering, as `stall` says, for longer than a waiting tab waits for an answer.
+// `games(tab)` gives the games that each save of a tab carried. With locks the stalled tab keeps
+// its turn and saves on. Without them the tab that has waited longest takes over and plays, and
+// the stalled tab, once it runs again, saves nothing more and waits. Either way no other waiting
+// tab starts afresh. Gives the tabs.
+export async function stallWhileOthersWait(v, {open, games, how, waiting, locks}) {
+    const play = async tab => {
+        [v.page, v.frame] = [tab, tab.mainFrame()];
+        await until(() => v.bank().catch(() => 0));
+        await v.tap(places.autostart);
+    };
+    const first = await open(v.page);
+    await play(first);
+    await until(() => games(first).at(-1) > 0);
+    const others = [];
+    for (let i = 0; i < waiting; ++i) {
+        others.push(await open(await v.openTab()));
+        await waitsIn(others.at(-1));
+    }
+
+    const beganThen = await Promise.all(others.map(began));
+    const firstSaved = games(first).length;
+    let next;
+    await stall(first, how, async () => {
+        if (locks === 'locks') return sleep(7000);
+        next = await until(() => showsMachine(others));
+        await play(next);
+    });
+    if (locks === 'locks') {
+        for (const tab of others) await waitsIn(tab);
+        await until(() => games(first).length > firstSaved + 1);
+        assert.deepEqual(others.flatMap(games), []);
+    } else {
+        await waitsIn(first, () => games(first).length > firstSaved);
+        assert.equal(games(first).length, firstSaved, 'the stalled tab saved again');
+        const most = Math.max(...games(first));
+        await until(() => games(next).at(-1) > most);
+        assert.equal(next, others[0], 'a tab that had waited less took over');
+        assert.deepEqual(others.filter(tab => games(tab).length > 0), [next]);
+    }
+    for (const [i, tab] of others.entries()) {
+        if (tab === next) continue;
+        assert.equal(await began(tab), beganThen[i], 'a waiting tab started afresh');
+    }
+    return [first, ...others];
 }
 
 export async function visit(test, options = {}) {
