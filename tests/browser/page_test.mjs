@@ -437,7 +437,10 @@ describe('the page', {concurrency: 3}, () => {
                    ['turns.js', 'half a body'],
                    ['machine.js', 'no answer'],
                ];
+               // One file stalls at a time.
+               const answer = v.answer;
                for (const [file, stall] of cases) {
+                   v.answer = answer;
                    const asked = stallFile(v, file, stall, Infinity);
                    await v.page.goto(v.addresses.app);
                    const notice = v.page.getByRole('alert');
