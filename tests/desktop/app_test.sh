@@ -25,6 +25,20 @@ refuses() {
     (($? == 1)) && grep -q "^tirno: $1" "$work/app.log" || fail "expected status 1 and: $1"
 }
 
+# The running copy ends with status 1, and says nothing but this.
+stops_saying_only() {
+    await ended
+    wait "$app" && fail "expected the copy to stop"
+    (($? == 1)) || fail "expected status 1"
+    said_only "$1"
+}
+
+# Makes the data folder a link to this folder in one step, as a rename does.
+relink_data_folder() {
+    ln -s "$1" "$work/link"
+    mv -T "$work/link" "${store%/*}"
+}
+
 # The menu takes no taps while it opens, so these two are repeated until they have worked.
 volume_dragged() {
     point_at volume_30
@@ -164,12 +178,8 @@ holds_the_folder_where_its_record_moves() {
     ) &
     holder=$!
     await eval '! flock -n "$work/there/tirno.lock" true'
-    ln -s "$work/there" "$work/link"
-    mv -T "$work/link" "$folder"
-    await ended
-    wait "$app" && fail "expected the copy to stop"
-    (($? == 1)) || fail "expected status 1"
-    said_only '^tirno: tirno is already running$'
+    relink_data_folder "$work/there"
+    stops_saying_only '^tirno: tirno is already running$'
     [[ $(ls -A "$work/there") == tirno.lock ]] || fail "it saved where another copy plays"
     kill "$holder"
     wait "$holder" || true
@@ -189,16 +199,11 @@ holds_its_record_relinked_while_it_rests() {
     sed 's/^spiele=.*/spiele=1002/' "$store" >"$other"
 
     start_app
-    first=$app
     XDG_DATA_HOME=$work/other "$build/tirno" 2>"$work/second.log" &
     second=$!
     await eval 'xdotool search --all --onlyvisible --pid "$second" --name "^tirno$" >/dev/null'
-    ln -s "${other%/*}" "$work/link"
-    mv -T "$work/link" "$folder"
-    await ended
-    wait "$app" && fail "expected the resting copy to stop"
-    (($? == 1)) || fail "expected status 1"
-    said_only '^tirno: tirno is already running$'
+    relink_data_folder "${other%/*}"
+    stops_saying_only '^tirno: tirno is already running$'
     app=$second
     stop_app
     grep -qx spiele=1002 "$other" && grep -qx spiele=5002 "$work/mine/tirno" || fail "games lost"
@@ -206,8 +211,7 @@ holds_its_record_relinked_while_it_rests() {
     ln -sfn "$work/mine" "$folder"
     start_app
     first=$app
-    ln -s "${other%/*}" "$work/link"
-    mv -T "$work/link" "$folder"
+    relink_data_folder "${other%/*}"
     await eval 'grep -qsx spiele=5002 "$other"'
     XDG_DATA_HOME=$work/other refuses 'tirno is already running' "$build/tirno"
     app=$first
