@@ -4,11 +4,10 @@ import assert from 'node:assert/strict';
 import {once} from 'node:events';
 import {createServer} from 'node:http';
 import {describe, it} from 'node:test';
-import {setTimeout as sleep} from 'node:timers/promises';
 
 import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
 
-import {began, places, recordWithBank, stallWhileOthersWait, until, visit, waitsIn} from './rig.mjs';
+import {places, recordWithBank, stallWhileOthersWait, until, visit, waitsIn} from './rig.mjs';
 
 const unreachable = 'Error = Server nicht erreichbar!';
 
@@ -136,7 +135,7 @@ describe('the exchange', {concurrency: 3}, () => {
             // The page cannot tell that another spelling names the same server.
             const port = v.host.split(':')[1];
             await second.goto(address('42', '/web//', `127.1:0${port}`));
-            await until(async () => /in einem anderen Tab/.test(await second.innerText('body')));
+            await waitsIn(second);
             const other = await v.openTab();
             await other.goto(address('43'));
             await until(() => gamesOf('43').length > 0);
