@@ -45,19 +45,29 @@ function watchFirstPicture() {
     });
 }
 
-// Times from the moment the page is asked for, in a fresh context each time, so nothing is cached.
+// The first pictures of five loads, sorted, each timed from the moment the page is asked for: in a
+// fresh context, so nothing is cached, and over the link given where there is one.
+async function firstPictures(browser, address, device, link) {
+    const times = [];
+    for (let run = 0; run < 5; ++run) {
+        const context = await browser.newContext(device);
+        await context.addInitScript(watchFirstPicture);
+        const page = await context.newPage();
+        if (link) {
+            const devtools = await context.newCDPSession(page);
+            await devtools.send('Network.enable');
+            await devtools.send('Network.emulateNetworkConditions', link);
+        }
+        await page.goto(address);
+        times.push(await page.evaluate(() => window.firstPicture));
+        await context.close();
+    }
+    return times.sort((a, b) => a - b);
+}
+
 async function start(browser, address) {
     for (const [size, device] of Object.entries(devices)) {
-        const times = [];
-        for (let run = 0; run < 5; ++run) {
-            const context = await browser.newContext(device);
-            await context.addInitScript(watchFirstPicture);
-            const page = await context.newPage();
-            await page.goto(address);
-            times.push(await page.evaluate(() => window.firstPicture));
-            await context.close();
-        }
-        times.sort((a, b) => a - b);
+        const times = await firstPictures(browser, address, device);
         const ms = time => time.toFixed(0);
         console.log(`browser page to first picture at ${size}: median ${ms(times[2])} ms, ` +
                     `${ms(times[0])}-${ms(times[4])} ms (at most 300)`);
@@ -82,19 +92,7 @@ function firstPictureBytes(folder) {
 }
 
 async function slow(browser, address, folder) {
-    const times = [];
-    for (let run = 0; run < 5; ++run) {
-        const context = await browser.newContext(phone);
-        await context.addInitScript(watchFirstPicture);
-        const page = await context.newPage();
-        const devtools = await context.newCDPSession(page);
-        await devtools.send('Network.enable');
-        await devtools.send('Network.emulateNetworkConditions', slowLink);
-        await page.goto(address);
-        times.push(await page.evaluate(() => window.firstPicture));
-        await context.close();
-    }
-    times.sort((a, b) => a - b);
+    const times = await firstPictures(browser, address, phone, slowLink);
     const bytes = firstPictureBytes(folder);
     const due = 1000 * bytes / slowLink.downloadThroughput;
     const seconds = time => (time / 1000).toFixed(2);
