@@ -134,6 +134,8 @@ struct Zustand {
     int zufall = 0;  // the last feature draw, 0-100
     double tmp = 0;
 
+    // The server's last word has confirmed the game data.
+    bool spieldaten_bestaetigt() const { return ok_2 == "ok"; }
     double bank() const { return coins - zaehler_versatz; }
     double kredit() const { return muenzspeicher - zaehler_versatz; }
     double sonderspielzahl() const { return sonderspiele - zaehler_versatz; }

@@ -42,7 +42,7 @@ public:
     // Whether the game data that the machine plays on are in: in the app, which reads them from
     // its store at its first tick, from the start; on the web once a reply of the server has
     // confirmed them.
-    bool game_data_in() const { return app_ || automat_.ok_2 == "ok"; }
+    bool game_data_in() const { return app_ || automat_.spieldaten_bestaetigt(); }
 
     // Places are in picture units. The menu's buttons act when their pointer comes up inside
     // them; a cancelled pointer, whose touch the system has taken over, lets go and does nothing.

@@ -102,19 +102,19 @@ void Server::anfragen(Automat& a) {
         if (bestaetigt_ || a.ablauf.angehalten()) return;
         if (!antwort) return handleLoadError(a);
         handleLoadSuccessful(a, *antwort);
-        bestaetigt_ = a.ok_2 == "ok";
+        bestaetigt_ = a.spieldaten_bestaetigt();
     });
 }
 
 void Server::ladetext_schreiben(Zustand& z) {
-    z.pu = z.ok_2 == "ok" ? "" : z.pu + '.';
+    z.pu = z.spieldaten_bestaetigt() ? "" : z.pu + '.';
     std::string& text_laden = fenster_laden_.meldung.text;
     text_laden = "Spieldaten = " + z.ok_2 + z.pu + '\n';
     text_laden += "Kunden ID = " + z.kundenid.value_or("") + '\n';
 }
 
 void Server::bestaetigung_pruefen(Automat& a) {
-    if (a.ok_2 == "ok") return;
+    if (a.spieldaten_bestaetigt()) return;
     if (++a.fehler_laden <= meiste_wiederholungen) return a.springen(9);
 
     fenster_fehler_.oeffnen(a.stage, "fenster_fehler");

@@ -216,6 +216,7 @@ TEST(Server, AppliesWhatAReplyHoldsUnlessANumberIsMisshapen) {
         bool confirmed;
     } cases[] = {
         {"daten=;;;;;;;;;;;;;;;;;;ok", 1000, 100, true},
+        {"daten=;;;;;;;;;;;;;;;;;;no", 1000, 100, false},
         {"daten=2.5%3B;;;;;;2147483647.9", 2.5, 2147483647, false},
         {"daten=;;;;;;;-2147483648.9", 1000, -2147483648, false},
         {replaced(reply, ";900;", ";9x;"), 1000, 100, false},
