@@ -39,20 +39,33 @@ public:
     }
     void keep_damaged() override { page_["store"].call<void>("keepDamaged"); }
 
-    void get(const std::string& url, Handler handler) override {
-        open_requests_[++last_request_] = std::move(handler);
-        page_.call<void>("get", last_request_, url);
+    // The page knows a kind by its number.
+    void get(Kind kind, const std::string& url, Handler handler) override {
+        open_requests_[++last_request_] = {kind, std::move(handler)};
+        page_.call<void>("get", last_request_, url, static_cast<int>(kind));
     }
-    // The body is text, or null after an error.
+    void drop(Kind kind) override {
+        std::erase_if(open_requests_,
+                      [kind](const auto& open) { return open.second.kind == kind; });
+        page_.call<void>("drop", static_cast<int>(kind));
+    }
+    // The body is text, or null after an error. A request that has been dropped has no handler.
     void answer(int request, const val& body) {
-        const Handler handler = std::move(open_requests_.extract(request).mapped());
+        auto open = open_requests_.extract(request);
+        if (open.empty()) return;
+        const Handler handler = std::move(open.mapped().handler);
         if (body.isNull()) return handler(std::nullopt);
         handler(body.as<std::string>());
     }
 
 private:
+    struct OpenRequest {
+        Kind kind;
+        Handler handler;
+    };
+
     val page_;
-    std::map<int, Handler> open_requests_;
+    std::map<int, OpenRequest> open_requests_;
     int last_request_ = 0;
 };
 

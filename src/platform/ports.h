@@ -55,11 +55,17 @@ struct Store {
 struct Http {
     // Receives the reply's body, or nothing after a network error or an error status.
     using Handler = std::function<void(std::optional<std::string_view> body)>;
+    // What a request is for, so that the open requests of one kind can be dropped together.
+    enum class Kind { load, save };
 
     virtual ~Http() = default;
 
-    // Sends a GET request past every cache. The handler is called once, between two ticks.
-    virtual void get(const std::string& url, Handler handler) = 0;
+    // Sends a GET request past every cache. The handler is called once, between two ticks, unless
+    // the request is dropped before.
+    virtual void get(Kind kind, const std::string& url, Handler handler) = 0;
+    // The open requests of `kind` are no longer wanted: their handlers are never called, and the
+    // host ends them, so that they hold no connection. Later requests of the kind go out as ever.
+    virtual void drop(Kind kind) = 0;
 };
 
 struct Ports {

@@ -49,7 +49,13 @@ void spiel_speichern(Automat& a) {
     }
     add_url_variable(adresse, "d6", a.ver);
     add_url_variable(adresse, "sending", "ok");
-    a.ports.http->get(adresse, [](std::optional<std::string_view>) {});
+    a.ports.http->get(Http::Kind::save, adresse, [](std::optional<std::string_view>) {});
+}
+
+// Once the loading loop has ended, confirmed or halted, no reply to a load is applied: the loads
+// still open would only hold the connections that the saves need.
+void ladeschleife_beenden(Automat& a) {
+    a.ports.http->drop(Http::Kind::load);
 }
 
 Aktion im_web(Aktion aktion) {
@@ -96,14 +102,15 @@ void Server::anfragen(Automat& a) {
     std::string scriptRequest = a.link;
     add_url_variable(scriptRequest, "kundenid", *a.kundenid);
     add_url_variable(scriptRequest, "domain", a.domain);
-    a.ports.http->get(scriptRequest, [this, &a](std::optional<std::string_view> antwort) {
+    const auto anwenden = [this, &a](std::optional<std::string_view> antwort) {
         // Once a reply has confirmed the data, a late one would mix old data into them, and a late
         // error would halt the game.
         if (bestaetigt_ || a.ablauf.angehalten()) return;
         if (!antwort) return handleLoadError(a);
         handleLoadSuccessful(a, *antwort);
         bestaetigt_ = a.spieldaten_bestaetigt();
-    });
+    };
+    a.ports.http->get(Http::Kind::load, scriptRequest, anwenden);
 }
 
 void Server::ladetext_schreiben(Zustand& z) {
@@ -114,7 +121,7 @@ void Server::ladetext_schreiben(Zustand& z) {
 }
 
 void Server::bestaetigung_pruefen(Automat& a) {
-    if (a.spieldaten_bestaetigt()) return;
+    if (a.spieldaten_bestaetigt()) return ladeschleife_beenden(a);
     if (++a.fehler_laden <= meiste_wiederholungen) return a.springen(9);
 
     fenster_fehler_.oeffnen(a.stage, "fenster_fehler");
@@ -122,11 +129,13 @@ void Server::bestaetigung_pruefen(Automat& a) {
     text_fehler =
         "Das Laden der Spieldaten ist leider fehlgeschlagen. Der Automat muss neu gestartet "
         "werden!";
+    ladeschleife_beenden(a);
     a.ablauf.anhalten();
 }
 
 void Server::handleLoadError(Automat& a) {
     fenster_laden_.meldung.text = "Error = Server nicht erreichbar!";
+    ladeschleife_beenden(a);
     a.ablauf.anhalten();
 }
 

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import {once} from 'node:events';
 import {createServer} from 'node:http';
 import {describe, it} from 'node:test';
+import {setTimeout as sleep} from 'node:timers/promises';
 
 import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
 
@@ -192,22 +193,59 @@ describe('the exchange', {concurrency: 3}, () => {
         }
     }
 
+    // The first load is still open when another confirms the data. Whether the page has aborted it
+    // since or lets its late reply through, the data stay as they were confirmed.
     it('ignores a reply that comes late', async t => {
         let answerLate;
         const late = new Promise(resolve => answerLate = resolve);
         const v =
             await visit(t, {exchange: () => v.loads.length === 1 ? late : recordWithBank(1500)});
+        const first = v.page.waitForEvent('request', request => request.url().includes('.php'));
         await v.page.goto(v.addresses.web);
         await until(() => v.saves.length > 0);
 
-        const arrived =
-            v.page.waitForEvent('requestfinished', request => !request.url().includes('sending'));
         answerLate(recordWithBank(9990));
-        await arrived;
+        await (await first).response();
         const saves = v.saves.length;
         assert.equal((await until(() => v.saves[saves + 1])).coins, '1500');
         v.assertClean();
     });
+
+    // The loading loop leaves each load open while it asks again, and a server whose replies take
+    // 5-20 s has some twenty of them open when the data come. The browser's six connections to it
+    // must then be free for the saves, so that a tab closed 20 s into play keeps every game that
+    // it saved five seconds before, with the game data on the site's host or on another.
+    for (const build of ['web', 'web-fixed']) {
+        it(`keeps the games saved before a close from a slow server in ${build}`, async t => {
+            const exchange = gameDataInMemory();
+            let replies = 0;
+            const slow = variables => {
+                const body = exchange(variables);
+                const seconds = 20 - (replies++ * 11) % 16;
+                return sleep(seconds * 1000, body, {ref: false});
+            };
+            const v = await visit(t, {exchange: slow});
+            // When the tab sent each save, perhaps to wait for a connection, and its games.
+            const sent = [];
+            v.page.on('request', request => {
+                const variables = new URL(request.url()).searchParams;
+                if (!variables.has('sending')) return;
+                sent.push({at: Date.now(), games: Number(variables.get('d1'))});
+            });
+            await v.page.goto(v.addresses[build]);
+            await until(() => sent.length > 0);
+            await v.tap(places.autostart);
+            const play = Date.now();
+            const savedBefore = end => sent.filter(save => save.at <= end - 5000);
+            await until(() => Date.now() - play >= 20_000 &&
+                            savedBefore(Date.now()).some(save => save.games > 0));
+            const closed = Date.now();
+            await v.page.close();
+            const games = Math.max(...savedBefore(closed).map(save => save.games));
+            await until(() => v.saves.some(save => Number(save.d1) >= games));
+            assert.deepEqual(v.errors, []);
+        });
+    }
 
     it('says so if the server is down, reports an error, or is no host', async t => {
         const v = await visit(t, {exchange: () => Promise.reject(new Error('out of order'))});

@@ -425,6 +425,41 @@ TEST(Server, NothingChangesTheDataOnceAReplyHasConfirmedThem) {
     EXPECT_EQ(page.top_text(), "Spieldaten = ok\nKunden ID = a&b\n");
 }
 
+// No reply to a load is applied once the loop has ended, so the loads still open are dropped then:
+// after the second of two replies has confirmed the data, once the repeats have run out without a
+// confirmation, or at a network error. While the loop runs they stay open, and no save is dropped.
+TEST(Server, DropsTheOpenLoadsOnceTheLoopHasEnded) {
+    const std::optional<std::string_view> lasts[] = {reply, "daten=", std::nullopt};
+    for (const auto& last : lasts) {
+        SCOPED_TRACE(last.value_or("a network error"));
+        Page page;
+        const auto count = [&page](Http::Kind kind, bool dropped) {
+            return std::ranges::count_if(page.http.requests, [=](const auto& request) {
+                return request.kind == kind && request.dropped == dropped;
+            });
+        };
+        const Ablauf& ablauf = page.automat.ablauf;
+        const auto ended = [&ablauf] { return ablauf.angehalten() || ablauf.schritt() > 15; };
+        page.tick(14);
+        page.answer("daten=", 1);
+        page.answer(last, 2);
+        for (int ticks = 0; ticks < 1000 && !ended(); ++ticks) {
+            if (ablauf.schritt() < 15) {
+                ASSERT_EQ(count(Http::Kind::load, true), 0) << ticks;
+            }
+            page.tick();
+        }
+        ASSERT_TRUE(ended());
+        EXPECT_EQ(count(Http::Kind::load, false), 0);
+        EXPECT_GE(count(Http::Kind::load, true), 3);
+
+        page.tick(300);
+        EXPECT_EQ(count(Http::Kind::load, false), 0);
+        EXPECT_EQ(count(Http::Kind::save, false) > 0, last == reply);
+        EXPECT_EQ(count(Http::Kind::save, true), 0);
+    }
+}
+
 TEST(Server, AResetOnTheWebPaysOutInsteadOfHandingOutMoney) {
     Page page;
     page.answer(reply);

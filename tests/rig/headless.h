@@ -57,15 +57,21 @@ struct MemoryStore : Store {
     std::string damaged;
 };
 
-// Keeps every request open until somebody calls its handler.
+// Keeps every request open until somebody calls its handler, and marks those that it is told to
+// drop.
 struct WaitingHttp : Http {
     struct Request {
+        Kind kind;
         std::string url;
         Handler handler;
+        bool dropped = false;
     };
 
-    void get(const std::string& url, Handler handler) override {
-        requests.push_back({url, std::move(handler)});
+    void get(Kind kind, const std::string& url, Handler handler) override {
+        requests.push_back({kind, url, std::move(handler)});
+    }
+    void drop(Kind kind) override {
+        for (Request& request : requests) request.dropped |= request.kind == kind;
     }
 
     std::vector<Request> requests;

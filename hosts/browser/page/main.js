@@ -14,7 +14,8 @@ import {awaitTurn, replacePage} from 'turns.js';
 // files are in.
 const launch = performance.now();
 
-// The host is also the ports that the machine calls: `speaker`, `screen`, `store`, `get`, `quit`.
+// The host is also the ports that the machine calls: `speaker`, `screen`, `store`, `get`, `drop`,
+// `quit`.
 class Host {
     #machine;
     #turn;
@@ -22,6 +23,7 @@ class Host {
     #life = new AbortController();
     #shown;
     #dataIn;
+    #requests = new Map();  // of each kind, what aborts those that are open
 
     constructor(wasm, {pictures, allCutOut}, deployment, turn) {
         const {signal} = this.#life;
@@ -53,9 +55,18 @@ class Host {
         this.#wake();
     }
 
-    async get(request, url) {
-        this.#machine.answer(request, await fetchReply(url));
+    async get(request, url, kind) {
+        if (!this.#requests.has(kind)) this.#requests.set(kind, new AbortController());
+        const {signal} = this.#requests.get(kind);
+        this.#machine.answer(request, await fetchReply(url, signal));
         this.#seeWhetherDataIn();
+    }
+
+    // The machine no longer listens to the open requests of this kind, so their connections are
+    // freed for the others.
+    drop(kind) {
+        this.#requests.get(kind)?.abort();
+        this.#requests.delete(kind);
     }
 
     // Stops the machine and lets the next tab play.

@@ -6,10 +6,10 @@
 export const {fetchFile} = window.pageFiles;
 
 // The reply's body, past every cache; null after a network error or an error status. A redirect
-// counts as a network error, so the game data never come from, or go to, another host. The machine
-// asks again itself where it wants to.
-export function fetchReply(url) {
-    return fetch(url, {cache: 'no-store', redirect: 'error'})
+// counts as a network error, so the game data never come from, or go to, another host, and so does
+// an abort through `signal`. The machine asks again itself where it wants to.
+export function fetchReply(url, signal) {
+    return fetch(url, {cache: 'no-store', redirect: 'error', signal})
         .then(reply => reply.ok ? reply.text() : null)
         .catch(() => null);
 }
