@@ -197,14 +197,22 @@ async function showsMachine(tabs) {
 }
 
 // Keeps a tab from answering while `meanwhile` runs: paused, as a debugger pauses it and as a
-// phone's browser may pause a tab in the background, or busy with one long task for `busyFor` ms.
-async function stall(tab, how, meanwhile, busyFor = 12_000) {
+// phone's browser may pause a tab in the background, or busy with one long task until then.
+async function stall(v, tab, how, meanwhile) {
     if (how === 'busy') {
-        let busy = true;
-        const done = tab.evaluate(spin, busyFor).finally(() => busy = false);
+        let over = false;
+        const {answer} = v;
+        v.answer = (request, response) => {
+            if (request.url !== '/busy') return answer(request, response);
+            response.end(String(over));
+            return true;
+        };
+        const busy = tab.evaluate(spin);
         await meanwhile();
-        assert.ok(busy, 'the tab ran again before the others were done');
-        return done;
+        over = true;
+        await busy;
+        v.answer = answer;
+        return;
     }
     const tools = await tab.context().newCDPSession(tab);
     await tools.send('Debugger.enable');
@@ -216,9 +224,17 @@ async function stall(tab, how, meanwhile, busyFor = 12_000) {
     await tools.detach();
 }
 
-function spin(ms) {
-    for (const end = performance.now() + ms; performance.now() < end;) {
-        // Nothing else of the page runs meanwhile.
+// A busy page sees nothing that another tab writes, but a synchronous request of its own lets it
+// ask the test whether to go on, and lets nothing else of the page run meanwhile.
+function spin() {
+    for (let over = 'false'; over !== 'true';) {
+        for (const end = performance.now() + 50; performance.now() < end;) {
+            // Spins between the questions.
+        }
+        const request = new XMLHttpRequest();
+        request.open('GET', '/busy', false);
+        request.send();
+        over = request.responseText;
     }
 }
 
@@ -246,7 +262,7 @@ export async function stallWhileOthersWait(v, {open, games, how, waiting, locks}
     const beganThen = await Promise.all(others.map(began));
     const firstSaved = games(first).length;
     let next;
-    await stall(first, how, async () => {
+    await stall(v, first, how, async () => {
         if (locks === 'locks') return sleep(7000);
         next = await until(() => showsMachine(others));
         await play(next);
