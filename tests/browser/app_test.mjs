@@ -249,10 +249,12 @@ describe('the app', {concurrency: 3}, () => {
             await editor.goto(`http://${v.host}/app/pictures.txt`);
             await editor.evaluate(record => localStorage.setItem('tirno', record), edited);
             await waitsIn(first);
+            // Without locks the waiting tab may have read the first tab's record as it began,
+            // before it heard that the first one played; it plays the edited record.
             v.frame = second.mainFrame();
             assert.equal(await until(() => v.bank().catch(() => 0)), 1500);
-            assert.deepEqual(accessesBy(second).find(({kind}) => kind === 'read'),
-                             {kind: 'read', record: edited});
+            const reads = accessesBy(second).filter(({kind}) => kind === 'read');
+            assert.equal(reads.at(-1).record, edited);
 
             await second.close();
             await first.locator('canvas').waitFor();
