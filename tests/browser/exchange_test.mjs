@@ -308,6 +308,27 @@ describe('the exchange', {concurrency: 3}, () => {
         v.assertClean();
     });
 
+    // A tab that rests while hidden runs all the same, as its own watch tells it, so it does not
+    // take the rest for a pause in which a waiting tab may have taken over: shown again at any
+    // moment, it draws at once.
+    it('draws at once when shown after resting hidden, with no locks', async t => {
+        const v = await visit(t);
+        await v.context.addInitScript(() => delete Navigator.prototype.locks);
+        const {page} = v;
+        await v.holdTime();
+        await page.goto(v.addresses.web);
+        await v.runUntil(() => v.saves.length > 0);
+        for (const rest of [10_000, 6_500, 4_000]) {
+            await hide(page, true);
+            await page.clock.runFor(rest);
+            await page.evaluate(() => delete window.shown);
+            await hide(page, false);
+            await page.clock.runFor(1000);
+            assert.ok(await page.evaluate(() => window.shown), `drew nothing after ${rest} ms`);
+        }
+        v.assertClean();
+    });
+
     it('sleeps while hidden before its save has started', async t => {
         let answer;
         const reply = new Promise(resolve => answer = resolve);
