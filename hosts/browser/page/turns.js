@@ -47,8 +47,7 @@ class Turn {
         return this.#ended || this.lost.aborted;
     }
 
-    // Whether this tab may tick, and so save, now. One that cannot tell yet says no, and calls
-    // `goOn` once it may.
+    // Whether this tab may tick, and so save, now.
     mayPlay() {
         return !this.over;
     }
@@ -144,8 +143,9 @@ const answers = {
     },
 };
 
-// A tab that has not run for this long may have left an ask unanswered for as long as a waiting
-// tab waits, and plays on only after a round in which no tab says that it plays.
+// A tab that has not run for as long as a waiting tab waits for an answer may have been taken over,
+// and plays on only after a round in which no tab says that it plays. A silence of half that time
+// starts the round already, a margin for a watch that runs late.
 const silentAtMost = askEvery / 2;
 
 // Each tab tells the others when it began. Of two that began at the same moment, a draw decides.
@@ -165,7 +165,7 @@ class TurnOnChannel extends Turn {
     // Since this tab last asked, a tab has said that it plays, or that it has waited longer.
     #answered = true;
     #lastRan = performance.now();
-    #beat;
+    #pauseWatch;
     #round = null;  // while this tab finds out whether another took over
     #goOn = null;
 
@@ -184,11 +184,12 @@ class TurnOnChannel extends Turn {
             answered: () => this.#answered = true,
         };
         channel.onmessage = ({data: {kind, since}}) => {
-            this.#ran();
+            this.#checkForPause();
             answers[this.#role]?.[kind]?.(tab, since);
         };
         this.#say('claim');
-        this.#beat = setInterval(() => this.#ran(), silentAtMost / 3);
+        // The tab's own watch for having been paused, which sends nothing.
+        this.#pauseWatch = setInterval(() => this.#checkForPause(), silentAtMost / 3);
         // A waiting tab keeps its channel, for it may ask once more before a page that the browser
         // kept to go back to reloads.
         window.addEventListener('pagehide', () => {
@@ -204,16 +205,19 @@ class TurnOnChannel extends Turn {
         return this.#round === null ? 'playing' : 'checking';
     }
 
+    // A tab that may have been taken over cannot tell yet: it says no, and calls `goOn` once it
+    // may.
     mayPlay(goOn) {
-        this.#ran();
+        this.#checkForPause();
         if (this.#role === 'playing') return true;
         this.#goOn = goOn;
         return false;
     }
 
-    // Notes that the tab runs, and finds out whether another took over if it had not run for long:
-    // the first thing that runs after a pause may be a timer or any message.
-    #ran() {
+    // Notes that the tab runs, and if it had not run for long, starts a round that finds out
+    // whether another took over, and says `back`: the first thing that runs after a pause may be a
+    // timer or any message.
+    #checkForPause() {
         const now = performance.now();
         const silent = now - this.#lastRan > silentAtMost;
         this.#lastRan = now;
@@ -226,7 +230,7 @@ class TurnOnChannel extends Turn {
     // A tab that could not answer during the round starts another.
     #roundOver() {
         const round = this.#round;
-        this.#ran();
+        this.#checkForPause();
         if (this.#round !== round) return;
         this.#round = null;
         const goOn = this.#goOn;
@@ -242,7 +246,7 @@ class TurnOnChannel extends Turn {
     }
 
     #letGo() {
-        clearInterval(this.#beat);
+        clearInterval(this.#pauseWatch);
         clearTimeout(this.#round);
         if (!this.#beaten) this.#say('released');
     }
