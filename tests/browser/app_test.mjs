@@ -194,15 +194,28 @@ describe('the app', {concurrency: 3}, () => {
             const first = v.page;
             await first.goto(v.addresses.app);
             await until(() => v.bank());
+            // A page of the origin hears who asks on the record's channel, the second tab first.
+            const ear = await v.context.newPage();
+            await ear.goto(`http://${v.host}/app/pictures.txt`);
+            await ear.evaluate(() => {
+                window.asks = [];
+                const channel = new BroadcastChannel('tirno store tirno');
+                channel.onmessage = ({data}) =>
+                    data.kind === 'ask' && window.asks.push(`${data.since}`);
+            });
+            const asksOf = asker =>
+                ear.evaluate(one => window.asks.filter(a => a === one).length, asker);
             const [second, third] = [await v.openTab(), await v.openTab()];
             await second.goto(v.addresses.app);
             await waitsIn(second);
-            const secondAsked = Date.now();
-            await sleep(1000);
             await third.goto(v.addresses.app);
             await waitsIn(third);
             const thirdBegan = await began(third);
-            await sleep(3000 - (Date.now() - secondAsked) % 3000 + 300);
+            if (locks === 'no locks') {
+                const older = await until(() => ear.evaluate(() => window.asks[0]));
+                const asked = await asksOf(older);
+                await until(async () => await asksOf(older) > asked);
+            }
 
             // The crash answers no command, and the connection to the tools ends with the tab.
             const crashed = first.waitForEvent('crash');
