@@ -196,8 +196,9 @@ async function showsMachine(tabs) {
     }
 }
 
-// Keeps a tab from answering while `meanwhile` runs: paused, as a debugger pauses it and as a
-// phone's browser may pause a tab in the background, or busy with one long task until then.
+// Keeps a tab from answering while `meanwhile` runs: paused, as a phone's browser may pause a tab
+// in the background, between two of its tasks and never within one, or busy with one long task
+// until then.
 async function stall(v, tab, how, meanwhile) {
     if (how === 'busy') {
         let over = false;
@@ -217,11 +218,17 @@ async function stall(v, tab, how, meanwhile) {
     const tools = await tab.context().newCDPSession(tab);
     await tools.send('Debugger.enable');
     const paused = new Promise(resolve => tools.once('Debugger.paused', resolve));
-    await tools.send('Debugger.pause');
+    await tab.evaluate(pauseInATaskOfItsOwn);
     await paused;
     await meanwhile();
     await tools.send('Debugger.resume');
     await tools.detach();
+}
+
+function pauseInATaskOfItsOwn() {
+    setTimeout(() => {
+        debugger;
+    });
 }
 
 // A busy page sees nothing that another tab writes, but a synchronous request of its own lets it
