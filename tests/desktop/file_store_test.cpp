@@ -722,6 +722,24 @@ TEST_F(Disk, ASaveReplacesNothingButARegularFile) {
     }
 }
 
+// The disk no longer holds what the store saved last, so the next pass saves it again, though the
+// game data are the same; also at the end of the record's link.
+TEST_F(Disk, ARecordRemovedBehindTheStoreIsMadeAnewAtTheNextPass) {
+    fs::create_directories(folder / "kept");
+    for (const char* record : {"tirno", "kept/record"}) {
+        SCOPED_TRACE(record);
+        if (fs::path(record) != "tirno") fs::create_symlink(record, folder / "tirno");
+        {
+            FileStore store(folder);
+            store.write(old_record);
+            fs::remove(folder / record);
+            store.write(old_record);
+            EXPECT_EQ(text_of(record), old_record);
+        }
+        fs::remove(folder / "tirno");
+    }
+}
+
 TEST_F(Disk, ALinkedRecordIsReadAndSavedThroughToItsTarget) {
     fs::create_directories(folder / "kept");
     put(old_record, "kept/record");
