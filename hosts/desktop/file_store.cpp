@@ -74,7 +74,7 @@ public:
     }
 
     // What is named so in this folder, itself and not the end of its links; none where nothing is.
-    std::optional<struct stat> status_of(const std::string& name) const {
+    std::optional<struct stat> unfollowed_status(const std::string& name) const {
         struct stat status {};
         if (::fstatat(descriptor_, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return status;
         if (errno == ENOENT) return std::nullopt;
@@ -175,7 +175,7 @@ bool same_file(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-struct stat status_of(const fs::path& path) {
+struct stat followed_status(const fs::path& path) {
     struct stat status {};
     checked(::stat(path.c_str(), &status));
     return status;
@@ -233,7 +233,7 @@ public:
     // Takes over from `kept` what it holds already, for a second lock of a file would fail against
     // this store's own. Throws a `std::system_error` where a lock cannot be taken.
     Hold(const fs::path& record, const fs::path& target, File folder, Hold* kept)
-        : named_in_(status_of(record.parent_path())),
+        : named_in_(followed_status(record.parent_path())),
           folder_(take_folder(std::move(folder), target.parent_path(), kept)) {
         std::vector<fs::path> lock_folders = {record.parent_path()};
         if (target != record && target.filename() == record.filename()) {
@@ -334,13 +334,13 @@ FileStore::FileStore(const std::optional<fs::path>& folder) {
     }
     try {
         const fs::path target = target_of(file_);
-        hold_ = std::make_unique<Hold>(file_, target,
-                                       File(target.parent_path(), O_RDONLY | O_DIRECTORY), nullptr);
+        place_ = std::make_unique<Hold>(
+            file_, target, File(target.parent_path(), O_RDONLY | O_DIRECTORY), nullptr);
     } catch (const std::system_error& error) {
         throw refusal(file_, error);
     }
     try {
-        if (fs::exists(fs::symlink_status(file_))) held_ = read_record(file_);
+        if (fs::exists(fs::symlink_status(file_))) on_disk_ = read_record(file_);
         remove_temporaries(target_of(file_));
     } catch (const std::system_error& error) {
         cannot_read(file_, error.code().message());
@@ -350,22 +350,22 @@ FileStore::FileStore(const std::optional<fs::path>& folder) {
 FileStore::~FileStore() = default;
 
 void FileStore::write(std::string_view record) {
-    if (!hold_) return;
+    if (!place_) return;
     const auto failed = [this](const std::string& trouble) {
-        held_.reset();
+        on_disk_.reset();
         if (std::exchange(failing_, true)) return;
         report("cannot save " + file_.string() + ", and will keep trying: " + trouble);
     };
     try {
         fs::path target = follow();
-        if (held_ == record && is_file(target)) return;
-        held_.reset();
+        if (on_disk_ == record && is_file(target)) return;
+        on_disk_.reset();
         if (damaged_) {
             set_aside();
             target = follow();
         }
         save(target, record);
-        held_ = record;
+        on_disk_ = record;
         failing_ = false;
     } catch (const std::system_error& error) {
         failed(error.code().message());
@@ -379,30 +379,30 @@ void FileStore::write(std::string_view record) {
 // another copy holds them, this one must stop, the record left as it is.
 fs::path FileStore::follow() {
     fs::path target = target_of(file_);
-    if (hold_->covers(file_, target)) return target;
+    if (place_->covers(file_, target)) return target;
     fs::create_directories(file_.parent_path());
     target = target_of(file_);
     File folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
     try {
-        hold_ = std::make_unique<Hold>(file_, target, std::move(folder), hold_.get());
+        place_ = std::make_unique<Hold>(file_, target, std::move(folder), place_.get());
     } catch (const std::system_error& error) {
         throw refusal(file_, error);
     }
-    held_.reset();  // What is there is another record, or none.
+    on_disk_.reset();  // What is there is another record, or none.
     return target;
 }
 
 bool FileStore::is_file(const fs::path& target) const {
-    const std::optional<struct stat> status = hold_->folder().status_of(target.filename());
+    const std::optional<struct stat> status = place_->folder().unfollowed_status(target.filename());
     return status && S_ISREG(status->st_mode);
 }
 
 // Through the held folder, so that a folder put in the place of that one since is never written.
 void FileStore::save(const fs::path& target, std::string_view record) {
-    const File& folder = hold_->folder();
+    const File& folder = place_->folder();
     const std::string file = target.filename();
     // Nothing but a file is replaced, for at the end of the links may be a device or a FIFO.
-    if (const std::optional<struct stat> status = folder.status_of(file);
+    if (const std::optional<struct stat> status = folder.unfollowed_status(file);
         status && !S_ISREG(status->st_mode)) {
         throw NotAFile();
     }
@@ -432,7 +432,7 @@ void FileStore::save(const fs::path& target, std::string_view record) {
 }
 
 void FileStore::keep_damaged() {
-    held_.reset();
+    on_disk_.reset();
     damaged_ = true;
     try {
         report("the game data are damaged; starting afresh, and keeping them as " +

@@ -26,7 +26,7 @@ public:
     FileStore& operator=(const FileStore&) = delete;
     ~FileStore() override;
 
-    std::string read() override { return held_.value_or(""); }
+    std::string read() override { return on_disk_.value_or(""); }
     // Looks where the record lives at every call, also where it is saved already. Throws where it
     // has moved to a folder that another copy holds or that cannot be locked, for the app must not
     // play on there.
@@ -46,10 +46,10 @@ private:
     std::filesystem::path set_aside();
 
     std::filesystem::path file_;
-    std::unique_ptr<Hold> hold_;       // none where nothing is kept
-    std::optional<std::string> held_;  // what the disk is known to hold
-    bool damaged_ = false;             // the file must be set aside before anything replaces it
-    bool failing_ = false;             // the player has been told, and is not told at every pass
+    std::unique_ptr<Hold> place_;  // its folders, open and locked; none where nothing is kept
+    std::optional<std::string> on_disk_;  // the record that the disk is known to hold
+    bool damaged_ = false;                // the file must be set aside before anything replaces it
+    bool failing_ = false;                // the player has been told, and is not told at every pass
 };
 
 }  // namespace tirno::desktop
