@@ -189,20 +189,44 @@ std::optional<struct stat> folder_status(const fs::path& folder) {
     throw std::system_error(errno, std::generic_category());
 }
 
+// Whether the lock file of the builds before this one fails to open with this error for them too,
+// as they opened it, read-only, made where it was missing, neither following a link nor blocking,
+// and as this user: then none of them can hold it. ENOENT where it is not made means the folder
+// is gone; EACCES, EROFS and ELOOP that it cannot be read or made, or is a link; EISDIR, ENXIO and
+// ENODEV that it is a folder, a socket or a device without a driver. Any other error, as where too
+// many files are open or the memory or the disk is full, says nothing of the file, and an older
+// build may hold it.
+bool nobody_holds(const std::system_error& error) {
+    switch (error.code().value()) {
+    case ENOENT:
+    case EACCES:
+    case EROFS:
+    case ELOOP:
+    case EISDIR:
+    case ENXIO:
+    case ENODEV: return true;
+    default: return false;
+    }
+}
+
 // The lock file of the builds before this one, opened as they opened it but never made where the
-// folder cannot be written. Where it cannot be opened, they could not have locked it either.
+// folder cannot be written; none where nobody can hold it. Throws where it cannot be opened for
+// any other reason.
 std::optional<File> old_lock_file(const fs::path& folder) {
     const fs::path path = folder / (std::string(Store::name) + ".lock");
     constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    try {
+    for (int made = 0;;) {
         try {
-            return File(path, flags);
+            return File(path, flags | made);
         } catch (const std::system_error& error) {
-            if (error.code() != std::errc::no_such_file_or_directory) throw;
-            return File(path, flags | O_CREAT);
+            if (error.code() == std::errc::interrupted) continue;
+            if (error.code() == std::errc::no_such_file_or_directory && made == 0) {
+                made = O_CREAT;
+                continue;
+            }
+            if (nobody_holds(error)) return std::nullopt;
+            throw;
         }
-    } catch (const std::system_error&) {
-        return std::nullopt;
     }
 }
 

@@ -24,7 +24,9 @@ namespace {
 // Hears of each operation before it is done, and says whether it is to fail.
 std::function<bool(std::string_view)> fails;
 std::function<int()> lock_error;  // that the next lock fails with, if any
-bool read_only = false;           // as on a file system mounted so
+// That the next open of a file of this name fails with, if any.
+std::function<int(std::string_view name)> open_error;
+bool read_only = false;  // as on a file system mounted so
 
 bool failing(std::string_view operation) {
     if (!fails || !fails(operation)) return false;
@@ -65,20 +67,27 @@ int __real_rename(const char*, const char*);
 int __real_renameat(int, const char*, int, const char*);
 int __real_flock(int, int);
 
-bool opens_badly(int flags) {
+bool opens_badly(const char* path, int flags) {
     if (read_only && (flags & (O_CREAT | O_WRONLY | O_RDWR | O_TRUNC)) != 0) {
         errno = EROFS;
         return true;
     }
+    if (open_error) {
+        const std::string_view name = path;
+        if (const int error = open_error(name.substr(name.rfind('/') + 1)); error != 0) {
+            errno = error;
+            return true;
+        }
+    }
     return failing((flags & O_DIRECTORY) != 0 ? "open folder" : "open");
 }
 int __wrap_open(const char* path, int flags, mode_t mode) {
-    return opens_badly(flags) || ((flags & O_CREAT) != 0 && in_guarded(AT_FDCWD, path))
+    return opens_badly(path, flags) || ((flags & O_CREAT) != 0 && in_guarded(AT_FDCWD, path))
                ? -1
                : __real_open(path, flags, mode);
 }
 int __wrap_openat(int folder, const char* path, int flags, mode_t mode) {
-    return opens_badly(flags) || ((flags & O_CREAT) != 0 && in_guarded(folder, path))
+    return opens_badly(path, flags) || ((flags & O_CREAT) != 0 && in_guarded(folder, path))
                ? -1
                : __real_openat(folder, path, flags, mode);
 }
@@ -146,6 +155,7 @@ struct Disk : testing::Test {
     ~Disk() override {
         fails = nullptr;
         lock_error = nullptr;
+        open_error = nullptr;
         read_only = false;
         guarded.clear();
         tries_in_guarded = 0;
@@ -418,7 +428,7 @@ TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
 }
 
 TEST_F(Disk, AnUnreadableRecordIsNotTakenForAFirstStart) {
-    fails = [](std::string_view operation) { return operation == "open"; };
+    open_error = [](std::string_view name) { return name == "tirno" ? EIO : 0; };
     EXPECT_EQ(FileStore(folder).read(), "");
     put(old_record);
     EXPECT_THROW(FileStore{folder}, std::runtime_error);
@@ -535,6 +545,40 @@ TEST_F(Disk, AStoreThatCannotTakeItsLockDoesNotOpen) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     lock_error = nullptr;
     EXPECT_EQ(refusal(), "tirno is already running");
+    EXPECT_EQ(text_of(), old_record);
+}
+
+// The builds before this one opened their lock file read-only, neither following a link nor
+// blocking, and made it where it was missing. Where it cannot be opened so, nor made, none of them
+// can hold it; any other failure, as where too many files are open, may hide one that does. A
+// signal that cuts the open short only delays it.
+TEST_F(Disk, TheOlderBuildsLockFileIsPassedOverOnlyWhereNobodyCanHoldIt) {
+    put(old_record);
+    const std::pair<int, bool> errors[] = {
+        {ENOENT, true},  {EACCES, true}, {EROFS, true},   {ELOOP, true},   {EISDIR, true},
+        {ENXIO, true},   {ENODEV, true}, {EMFILE, false}, {ENFILE, false}, {ENOMEM, false},
+        {ENOSPC, false}, {EIO, false},   {EPERM, false},  {ENOTDIR, false}};
+    for (const auto& [error, passed_over] : errors) {
+        SCOPED_TRACE(std::strerror(error));
+        open_error = [error = error](std::string_view name) {
+            return name == "tirno.lock" ? error : 0;
+        };
+        if (passed_over) {
+            FileStore store(folder);
+            EXPECT_EQ(store.read(), old_record);
+            EXPECT_EQ(refusal(), "tirno is already running");
+        } else {
+            EXPECT_EQ(refusal(),
+                      "cannot lock " + (folder / "tirno").string() + ": " + std::strerror(error));
+        }
+    }
+
+    open_error = [cut = 2](std::string_view name) mutable {
+        return name == "tirno.lock" && cut-- > 0 ? EINTR : 0;
+    };
+    const FileStore store(folder);
+    open_error = nullptr;
+    EXPECT_FALSE(OlderBuild(folder).plays());
     EXPECT_EQ(text_of(), old_record);
 }
 
