@@ -1,9 +1,11 @@
 // A save writes a temporary file, syncs it, renames it over the record and syncs the folder. A
 // record that is a link is saved through to the file at its end, in that file's folder, and that
-// folder is the one locked, also where the record has moved there since the start. The save goes
-// through the folder held open, never by its name, which may lead elsewhere by then.
+// folder is the one locked, also where the record has moved there since the start. Whatever the
+// store reads, saves, sets aside or removes there goes through the folders held open, never by
+// their names, which may lead elsewhere by then.
 #include "desktop/file_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -87,6 +89,18 @@ public:
     }
     void remove(const std::string& name) const { ::unlinkat(descriptor_, name.c_str(), 0); }
 
+    // The names in this folder.
+    std::vector<std::string> names() const {
+        File listed(*this, ".", O_RDONLY | O_DIRECTORY);
+        const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(listed.descriptor_),
+                                                          ::closedir);
+        if (!entries) throw std::system_error(errno, std::generic_category());
+        listed.descriptor_ = -1;  // The entries close it.
+        std::vector<std::string> names;
+        while (const dirent* entry = ::readdir(entries.get())) names.emplace_back(entry->d_name);
+        return names;
+    }
+
     void write(std::string_view text) const {
         while (!text.empty()) {
             text.remove_prefix(checked(::write(descriptor_, text.data(), text.size())));
@@ -115,23 +129,31 @@ private:
     throw std::runtime_error("cannot read " + file.string() + ": " + trouble);
 }
 
-// Without blocking, for a FIFO would hold up the start, and no further than a record reaches, for
-// a device or a huge file would fill the memory. A link to a file not yet made is a first start.
-std::optional<std::string> read_record(const fs::path& file) {
-    try {
-        const File record(file, O_RDONLY | O_NONBLOCK);
-        const struct stat status = record.status();
-        if (!S_ISREG(status.st_mode)) cannot_read(file, "it is not a regular file");
-        std::string text = record.read(largest_record);
-        if (text.size() > largest_record) cannot_read(file, "it is far larger than any record");
-        return text;
-    } catch (const std::system_error& error) {
-        if (error.code() == std::errc::no_such_file_or_directory &&
-            fs::is_symlink(fs::symlink_status(file))) {
-            return std::nullopt;
-        }
-        cannot_read(file, error.code().message());
-    }
+struct NotAFile : std::runtime_error {
+    NotAFile() : std::runtime_error("it is not a regular file") {}
+};
+
+// Only a regular file is the record: at its place may be a FIFO, which would hold up the start for
+// ever, a device, which would fill the memory, or a socket or a folder, and none of them is read or
+// replaced.
+void expect_file(const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) throw NotAFile();
+}
+
+// Whether the record is named so in the folder. Throws `NotAFile` where something else is.
+bool is_record_in(const File& folder, const std::string& name) {
+    const std::optional<struct stat> status = folder.unfollowed_status(name);
+    if (status) expect_file(*status);
+    return status.has_value();
+}
+
+// Without blocking, and no further than a record reaches, for a huge file would fill the memory.
+// None where nothing is there, as at the end of a link to a file not yet made: a first start.
+std::optional<std::string> read_record(const File& folder, const std::string& name) {
+    if (!is_record_in(folder, name)) return std::nullopt;
+    const File record(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    expect_file(record.status());
+    return record.read(largest_record);
 }
 
 // The file that a save replaces: the record itself, or the file at the end of its links.
@@ -161,13 +183,15 @@ bool is_temporary(std::string_view name, const fs::path& target) {
 }
 
 // Whatever cannot be removed stays, for it keeps no save from taking a fresh name.
-void remove_temporaries(const fs::path& target) {
-    std::error_code failed;
-    for (fs::directory_iterator entry(target.parent_path(), failed), end; !failed && entry != end;
-         entry.increment(failed)) {
-        if (is_temporary(entry->path().filename().native(), target)) {
-            ::unlink(entry->path().c_str());
-        }
+void remove_temporaries(const File& folder, const fs::path& target) {
+    std::vector<std::string> names;
+    try {
+        names = folder.names();
+    } catch (const std::system_error&) {
+        return;
+    }
+    for (const std::string& name : names) {
+        if (is_temporary(name, target)) folder.remove(name);
     }
 }
 
@@ -175,14 +199,8 @@ bool same_file(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-struct stat followed_status(const fs::path& path) {
-    struct stat status {};
-    checked(::stat(path.c_str(), &status));
-    return status;
-}
-
-// None where the folder is gone.
-std::optional<struct stat> folder_status(const fs::path& folder) {
+// Of the folder at the end of the path's links; none where the folder is gone.
+std::optional<struct stat> followed_status(const fs::path& folder) {
     struct stat status {};
     if (::stat(folder.c_str(), &status) == 0) return status;
     if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
@@ -212,12 +230,12 @@ bool nobody_holds(const std::system_error& error) {
 // The lock file of the builds before this one, opened as they opened it but never made where the
 // folder cannot be written; none where nobody can hold it. Throws where it cannot be opened for
 // any other reason.
-std::optional<File> old_lock_file(const fs::path& folder) {
-    const fs::path path = folder / (std::string(Store::name) + ".lock");
+std::optional<File> old_lock_file(const File& folder) {
+    const std::string name = std::string(Store::name) + ".lock";
     constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     for (int made = 0;;) {
         try {
-            return File(path, flags | made);
+            return File(folder, name, flags | made);
         } catch (const std::system_error& error) {
             if (error.code() == std::errc::interrupted) continue;
             if (error.code() == std::errc::no_such_file_or_directory && made == 0) {
@@ -230,10 +248,6 @@ std::optional<File> old_lock_file(const fs::path& folder) {
     }
 }
 
-struct NotAFile : std::runtime_error {
-    NotAFile() : std::runtime_error("it is not a regular file") {}
-};
-
 std::runtime_error refusal(const fs::path& record, const std::system_error& error) {
     if (error.code() == std::errc::operation_would_block) {
         return std::runtime_error("tirno is already running");
@@ -241,11 +255,17 @@ std::runtime_error refusal(const fs::path& record, const std::system_error& erro
     return std::runtime_error("cannot lock " + record.string() + ": " + error.code().message());
 }
 
-// An open file or folder as it was when it was taken, locked unless its file system has no locks.
-struct Locked {
+// An open file or folder as it was when it was taken.
+struct Taken {
     File file;
     struct stat status;
 };
+
+Taken opened_folder(const fs::path& path) {
+    File folder(path, O_RDONLY | O_DIRECTORY);
+    const struct stat status = folder.status();
+    return {std::move(folder), status};
+}
 
 }  // namespace
 
@@ -257,21 +277,21 @@ public:
     // Takes over from `kept` what it holds already, for a second lock of a file would fail against
     // this store's own. Throws a `std::system_error` where a lock cannot be taken.
     Hold(const fs::path& record, const fs::path& target, File folder, Hold* kept)
-        : named_in_(followed_status(record.parent_path())),
+        : named_in_(opened_folder(record.parent_path())),
           folder_(take_folder(std::move(folder), target.parent_path(), kept)) {
-        std::vector<fs::path> lock_folders = {record.parent_path()};
+        std::vector<const File*> lock_folders = {&named_in_.file};
         if (target != record && target.filename() == record.filename()) {
-            lock_folders.push_back(target.parent_path());
+            lock_folders.push_back(&folder_.file);
         }
-        for (const fs::path& lock_folder : lock_folders) {
-            std::optional<File> lock_file = old_lock_file(lock_folder);
+        for (const File* lock_folder : lock_folders) {
+            std::optional<File> lock_file = old_lock_file(*lock_folder);
             if (!lock_file) continue;
             const struct stat status = lock_file->status();
             if (holds(status)) continue;
-            std::optional<Locked> held = taken_from(kept, status);
+            std::optional<Taken> held = taken_from(kept, status);
             if (!held) {
                 lock_file->lock();
-                held = Locked{std::move(*lock_file), status};
+                held = Taken{std::move(*lock_file), status};
             }
             lock_files_.push_back(std::move(*held));
         }
@@ -280,22 +300,24 @@ public:
     // Whether the record is still named in the folder and its links still end in the folder that
     // this holds.
     bool covers(const fs::path& record, const fs::path& target) const {
-        const std::optional<struct stat> named_in = folder_status(record.parent_path());
-        if (!named_in || !same_file(*named_in, named_in_)) return false;
+        const std::optional<struct stat> named_in = followed_status(record.parent_path());
+        if (!named_in || !same_file(*named_in, named_in_.status)) return false;
         if (target.parent_path() == record.parent_path()) {
             return same_file(*named_in, folder_.status);
         }
-        const std::optional<struct stat> ends_in = folder_status(target.parent_path());
+        const std::optional<struct stat> ends_in = followed_status(target.parent_path());
         return ends_in && same_file(*ends_in, folder_.status);
     }
 
     // The folder where the record's links end, which a save writes through.
     const File& folder() const { return folder_.file; }
+    // The folder where the record is named, where a damaged one is set aside.
+    const File& named_in() const { return named_in_.file; }
 
 private:
-    static Locked take_folder(File folder, const fs::path& path, Hold* kept) {
+    static Taken take_folder(File folder, const fs::path& path, Hold* kept) {
         const struct stat status = folder.status();
-        if (std::optional<Locked> held = taken_from(kept, status)) return std::move(*held);
+        if (std::optional<Taken> held = taken_from(kept, status)) return std::move(*held);
         if (!folder.lock()) {
             report("the file system of " + path.string() +
                    " has no locks, so nothing keeps a second copy from undoing this one's games");
@@ -303,12 +325,12 @@ private:
         return {std::move(folder), status};
     }
 
-    static std::optional<Locked> taken_from(Hold* kept, const struct stat& status) {
+    static std::optional<Taken> taken_from(Hold* kept, const struct stat& status) {
         if (kept == nullptr) return std::nullopt;
         if (same_file(kept->folder_.status, status)) return std::move(kept->folder_);
         for (auto held = kept->lock_files_.begin(); held != kept->lock_files_.end(); ++held) {
             if (!same_file(held->status, status)) continue;
-            Locked taken = std::move(*held);
+            Taken taken = std::move(*held);
             kept->lock_files_.erase(held);
             return taken;
         }
@@ -317,14 +339,14 @@ private:
 
     bool holds(const struct stat& status) const {
         return same_file(folder_.status, status) ||
-               std::any_of(lock_files_.begin(), lock_files_.end(), [&status](const Locked& held) {
-                   return same_file(held.status, status);
-               });
+               std::any_of(lock_files_.begin(), lock_files_.end(),
+                           [&status](const Taken& held) { return same_file(held.status, status); });
     }
 
-    struct stat named_in_;
-    Locked folder_;
-    std::vector<Locked> lock_files_;  // the older builds' lock files
+    Taken named_in_;
+    // These are locked unless their file system has no locks.
+    Taken folder_;
+    std::vector<Taken> lock_files_;  // the older builds' lock files
 };
 
 // By the rules for these folders, a value that is empty or relative counts as none.
@@ -356,19 +378,26 @@ FileStore::FileStore(const std::optional<fs::path>& folder) {
                ", so nothing will be kept: " + trouble.message());
         return;
     }
+    fs::path target;
     try {
-        const fs::path target = target_of(file_);
+        target = target_of(file_);
         place_ = std::make_unique<Hold>(
             file_, target, File(target.parent_path(), O_RDONLY | O_DIRECTORY), nullptr);
     } catch (const std::system_error& error) {
         throw refusal(file_, error);
     }
+    const File& held = place_->folder();
     try {
-        if (fs::exists(fs::symlink_status(file_))) on_disk_ = read_record(file_);
-        remove_temporaries(target_of(file_));
+        on_disk_ = read_record(held, target.filename());
     } catch (const std::system_error& error) {
         cannot_read(file_, error.code().message());
+    } catch (const NotAFile& error) {
+        cannot_read(file_, error.what());
     }
+    if (on_disk_ && on_disk_->size() > largest_record) {
+        cannot_read(file_, "it is far larger than any record");
+    }
+    remove_temporaries(held, target);
 }
 
 FileStore::~FileStore() = default;
@@ -382,7 +411,8 @@ void FileStore::write(std::string_view record) {
     };
     try {
         fs::path target = follow();
-        if (on_disk_ == record && is_file(target)) return;
+        // Where no record is there, the one on the disk is not the one known, and is saved anew.
+        if (on_disk_ == record && is_record_in(place_->folder(), target.filename())) return;
         on_disk_.reset();
         if (damaged_) {
             set_aside();
@@ -416,20 +446,11 @@ fs::path FileStore::follow() {
     return target;
 }
 
-bool FileStore::is_file(const fs::path& target) const {
-    const std::optional<struct stat> status = place_->folder().unfollowed_status(target.filename());
-    return status && S_ISREG(status->st_mode);
-}
-
 // Through the held folder, so that a folder put in the place of that one since is never written.
 void FileStore::save(const fs::path& target, std::string_view record) {
     const File& folder = place_->folder();
     const std::string file = target.filename();
-    // Nothing but a file is replaced, for at the end of the links may be a device or a FIFO.
-    if (const std::optional<struct stat> status = folder.unfollowed_status(file);
-        status && !S_ISREG(status->st_mode)) {
-        throw NotAFile();
-    }
+    is_record_in(folder, file);  // Throws where something else is there.
 
     // A fresh name, made here and now, so that no file or link planted beside the record is used.
     std::string temporary;
@@ -456,6 +477,7 @@ void FileStore::save(const fs::path& target, std::string_view record) {
 }
 
 void FileStore::keep_damaged() {
+    if (!place_) return;
     on_disk_.reset();
     damaged_ = true;
     try {
@@ -468,17 +490,24 @@ void FileStore::keep_damaged() {
     }
 }
 
-// Moves the file to the first free name of "tirno.damaged", "tirno.damaged.2" and so on.
+// Moves the file to the first free name of "tirno.damaged", "tirno.damaged.2" and so on, within
+// the folder held where the record is named.
 fs::path FileStore::set_aside() {
-    const std::string first = file_.string() + ".damaged";
-    fs::path kept = first;
-    for (int number = 2; fs::exists(fs::symlink_status(kept)); ++number) {
+    const File& folder = place_->named_in();
+    const std::string record = file_.filename();
+    const std::string first = record + ".damaged";
+    std::string kept = first;
+    for (int number = 2; folder.unfollowed_status(kept); ++number) {
         kept = first + '.' + std::to_string(number);
     }
-    const int result = std::rename(file_.c_str(), kept.c_str());
-    if (errno != ENOENT) checked(result);  // The player may have moved it meanwhile.
+    try {
+        folder.rename(record, kept);
+    } catch (const std::system_error& error) {
+        // The player may have moved it meanwhile.
+        if (error.code() != std::errc::no_such_file_or_directory) throw;
+    }
     damaged_ = false;
-    return kept;
+    return file_.parent_path() / kept;
 }
 
 }  // namespace tirno::desktop

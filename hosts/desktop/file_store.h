@@ -39,9 +39,6 @@ private:
 
     // Where the record lives now, under the locks of that place. Throws where they cannot be taken.
     std::filesystem::path follow();
-    // Whether the target is a regular file in the held folder. Where it is not, the record on the
-    // disk is not the one held, and is saved anew.
-    bool is_file(const std::filesystem::path& target) const;
     void save(const std::filesystem::path& target, std::string_view record);
     std::filesystem::path set_aside();
 

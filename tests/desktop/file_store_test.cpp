@@ -66,6 +66,8 @@ int __real_close(int);
 int __real_rename(const char*, const char*);
 int __real_renameat(int, const char*, int, const char*);
 int __real_flock(int, int);
+int __real_unlink(const char*);
+int __real_unlinkat(int, const char*, int);
 
 bool opens_badly(const char* path, int flags) {
     if (read_only && (flags & (O_CREAT | O_WRONLY | O_RDWR | O_TRUNC)) != 0) {
@@ -109,6 +111,13 @@ int __wrap_renameat(int from_folder, const char* from, int to_folder, const char
     return failing("rename") || in_guarded(to_folder, to)
                ? -1
                : __real_renameat(from_folder, from, to_folder, to);
+}
+int __wrap_unlink(const char* path) {
+    return failing("remove") || in_guarded(AT_FDCWD, path) ? -1 : __real_unlink(path);
+}
+int __wrap_unlinkat(int folder, const char* path, int flags) {
+    return failing("remove") || in_guarded(folder, path) ? -1
+                                                         : __real_unlinkat(folder, path, flags);
 }
 int __wrap_flock(int file, int operation) {
     const int error = lock_error ? lock_error() : 0;
@@ -169,9 +178,9 @@ struct Disk : testing::Test {
         std::ifstream file(folder / name);
         return {std::istreambuf_iterator<char>(file), {}};
     }
-    std::set<std::string> names() const {
+    std::set<std::string> names(const fs::path& in = {}) const {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder)) {
+        for (const auto& entry : fs::directory_iterator(folder / in)) {
             names.insert(entry.path().filename());
         }
         return names;
@@ -343,28 +352,17 @@ TEST_F(Disk, ARecordRelinkedWhileTheGameRestsIsHeldWhereItLivesFromTheNextPass) 
     }
 }
 
-// A save writes through the folder that it holds, so that a folder put in its place after the store
-// looked is not written without its lock. The next pass holds the new one.
-TEST_F(Disk, AFolderSwappedInAsASaveBeginsIsNotWrittenUntilItIsHeld) {
-    const fs::path data = folder / "data";
-    const struct {
-        bool linked;       // the data folder a link to "here"
-        const char* held;  // the held folder's name once it is swapped out
-        std::function<void()> swap;
-    } swaps[] = {
-        {false, "data.old",
-         [&] {
-             fs::rename(data, folder / "data.old");
-             fs::create_directory(data);
-         }},
-        {true, "here",
-         [&] {
-             fs::remove(data);
-             fs::create_symlink("there", data);
-         }},
+// The data folder, and the two ways to put another folder in its place while the store holds it:
+// the folder moved aside and a new one made, or its link turned from "here" to "there". Each way
+// names the folder that the store holds once the other one is in its place.
+struct SwappedFolder : Disk {
+    struct Swap {
+        bool linked;
+        std::string held;
     };
-    for (const auto& swapped : swaps) {
-        SCOPED_TRACE(swapped.held);
+    const Swap swaps[2] = {{false, "data.old"}, {true, "here"}};
+
+    void make(const Swap& swapped) const {
         fs::create_directories(folder / "here");
         fs::create_directories(folder / "there");
         if (swapped.linked) {
@@ -372,25 +370,95 @@ TEST_F(Disk, AFolderSwappedInAsASaveBeginsIsNotWrittenUntilItIsHeld) {
         } else {
             fs::create_directories(data);
         }
+    }
+    // As the operation is about to be done for the first time, then fills the other folder.
+    void swap_at(
+        const Swap& swapped, std::string_view at, std::function<void()> fill = [] {}) {
+        fails = [this, &swapped, at, fill = std::move(fill),
+                 done = false](std::string_view operation) mutable {
+            if (operation != at || std::exchange(done, true)) return false;
+            if (swapped.linked) {
+                fs::remove(data);
+                fs::create_symlink("there", data);
+            } else {
+                fs::rename(data, folder / "data.old");
+                fs::create_directory(data);
+            }
+            fill();
+            return false;
+        };
+    }
+    void clear() const {
+        for (const char* name : {"data", "data.old", "here", "there"}) {
+            fs::remove_all(folder / name);
+        }
+    }
+
+    const fs::path data = folder / "data";
+};
+
+// A save writes through the folder that it holds, so that a folder put in its place after the store
+// looked is not written without its lock. The next pass holds the new one.
+TEST_F(SwappedFolder, AFolderSwappedInAsASaveBeginsIsNotWrittenUntilItIsHeld) {
+    for (const Swap& swapped : swaps) {
+        SCOPED_TRACE(swapped.held);
+        make(swapped);
         {
             FileStore store(data);
             store.write(old_record);
-            fails = [&swapped, done = false](std::string_view operation) mutable {
-                if (operation == "open" && !std::exchange(done, true)) swapped.swap();
-                return false;
-            };
+            swap_at(swapped, "open");
             store.write(new_record);
             fails = nullptr;
-            EXPECT_EQ(text_of((std::string(swapped.held) + "/tirno").c_str()), new_record);
+            EXPECT_EQ(text_of((swapped.held + "/tirno").c_str()), new_record);
             EXPECT_TRUE(fs::is_empty(data));
 
             store.write(new_record);
             EXPECT_EQ(text_of("data/tirno"), new_record);
             EXPECT_EQ(refusal_of(data), "tirno is already running");
         }
-        for (const char* name : {"data", "data.old", "here", "there"}) {
-            fs::remove_all(folder / name);
+        clear();
+    }
+}
+
+// Nor is the other folder's record set aside in the place of the damaged one.
+TEST_F(SwappedFolder, ADamagedRecordIsSetAsideInTheHeldFolder) {
+    for (const Swap& swapped : swaps) {
+        SCOPED_TRACE(swapped.held);
+        make(swapped);
+        put("damaged", "data/tirno");
+        {
+            FileStore store(data);
+            swap_at(swapped, "rename", [this] { put(old_record, "data/tirno"); });
+            store.keep_damaged();
+            fails = nullptr;
+            EXPECT_EQ(text_of((swapped.held + "/tirno.damaged").c_str()), "damaged");
+            EXPECT_EQ(names(swapped.held), (std::set<std::string>{"tirno.damaged", "tirno.lock"}));
+            EXPECT_EQ(names("data"), std::set<std::string>{"tirno"});
+            EXPECT_EQ(text_of("data/tirno"), old_record);
         }
+        clear();
+    }
+}
+
+// Nor are the other folder's files of the same names removed.
+TEST_F(SwappedFolder, WhatSavesCutShortLeftIsRemovedFromTheHeldFolder) {
+    const std::set<std::string> left = {"tirno.new.1.0", "tirno.new.2.0", "tirno.new.3.0"};
+    const auto fill = [this, &left](const char* text) {
+        for (const std::string& name : left) put(text, ("data/" + name).c_str());
+    };
+    for (const Swap& swapped : swaps) {
+        SCOPED_TRACE(swapped.held);
+        make(swapped);
+        fill("cut short");
+        swap_at(swapped, "remove", [&fill] { fill("another's"); });
+        { const FileStore store(data); }
+        fails = nullptr;
+        EXPECT_EQ(names(swapped.held), std::set<std::string>{"tirno.lock"});
+        EXPECT_EQ(names("data"), left);
+        for (const std::string& name : left) {
+            EXPECT_EQ(text_of(("data/" + name).c_str()), "another's");
+        }
+        clear();
     }
 }
 
@@ -425,6 +493,21 @@ TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
     EXPECT_EQ(text_of(), new_record);
     EXPECT_EQ(text_of("tirno.damaged"), "earlier");
     EXPECT_EQ(text_of("tirno.damaged.2"), "damaged");
+}
+
+// The record that the data folder names is set aside, also where it is a link, and the file at
+// its end stays as it is.
+TEST_F(Disk, ADamagedRecordThatIsALinkIsSetAsideAsTheLink) {
+    fs::create_directories(folder / "kept");
+    put("damaged", "kept/tirno");
+    fs::create_symlink("kept/tirno", folder / "tirno");
+    FileStore store(folder);
+    store.keep_damaged();
+    store.write(new_record);
+    EXPECT_EQ(fs::read_symlink(folder / "tirno.damaged"), "kept/tirno");
+    EXPECT_EQ(text_of("kept/tirno"), "damaged");
+    EXPECT_EQ(fs::symlink_status(folder / "tirno").type(), fs::file_type::regular);
+    EXPECT_EQ(text_of(), new_record);
 }
 
 TEST_F(Disk, AnUnreadableRecordIsNotTakenForAFirstStart) {
