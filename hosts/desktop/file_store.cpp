@@ -211,11 +211,13 @@ std::optional<struct stat> followed_status(const fs::path& folder) {
 // as they opened it, read-only, made where it was missing, neither following a link nor blocking,
 // and as this user: then none of them can hold it. ENOENT where it is not made means the folder
 // is gone; EACCES, EROFS and ELOOP that it cannot be read or made, or is a link; EISDIR, ENXIO and
-// ENODEV that it is a folder, a socket or a device without a driver. Any other error, as where too
-// many files are open or the memory or the disk is full, says nothing of the file, and an older
-// build may hold it.
-bool nobody_holds(const std::system_error& error) {
+// ENODEV that it is a folder, a socket or a device without a driver; ENOSPC and EDQUOT, as it is
+// made, that it is missing and there is no room for it. Any other error, as where too many files
+// are open or the memory is full, says nothing of the file, and an older build may hold it.
+bool nobody_holds(const std::system_error& error, bool making) {
     switch (error.code().value()) {
+    case ENOSPC:
+    case EDQUOT: return making;
     case ENOENT:
     case EACCES:
     case EROFS:
@@ -242,7 +244,7 @@ std::optional<File> old_lock_file(const File& folder) {
                 made = O_CREAT;
                 continue;
             }
-            if (nobody_holds(error)) return std::nullopt;
+            if (nobody_holds(error, made != 0)) return std::nullopt;
             throw;
         }
     }

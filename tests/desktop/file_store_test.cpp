@@ -25,7 +25,7 @@ namespace {
 std::function<bool(std::string_view)> fails;
 std::function<int()> lock_error;  // that the next lock fails with, if any
 // That the next open of a file of this name fails with, if any.
-std::function<int(std::string_view name)> open_error;
+std::function<int(std::string_view name, int flags)> open_error;
 bool read_only = false;  // as on a file system mounted so
 
 bool failing(std::string_view operation) {
@@ -76,7 +76,7 @@ bool opens_badly(const char* path, int flags) {
     }
     if (open_error) {
         const std::string_view name = path;
-        if (const int error = open_error(name.substr(name.rfind('/') + 1)); error != 0) {
+        if (const int error = open_error(name.substr(name.rfind('/') + 1), flags); error != 0) {
             errno = error;
             return true;
         }
@@ -511,7 +511,7 @@ TEST_F(Disk, ADamagedRecordThatIsALinkIsSetAsideAsTheLink) {
 }
 
 TEST_F(Disk, AnUnreadableRecordIsNotTakenForAFirstStart) {
-    open_error = [](std::string_view name) { return name == "tirno" ? EIO : 0; };
+    open_error = [](std::string_view name, int) { return name == "tirno" ? EIO : 0; };
     EXPECT_EQ(FileStore(folder).read(), "");
     put(old_record);
     EXPECT_THROW(FileStore{folder}, std::runtime_error);
@@ -643,7 +643,7 @@ TEST_F(Disk, TheOlderBuildsLockFileIsPassedOverOnlyWhereNobodyCanHoldIt) {
         {ENOSPC, false}, {EIO, false},   {EPERM, false},  {ENOTDIR, false}};
     for (const auto& [error, passed_over] : errors) {
         SCOPED_TRACE(std::strerror(error));
-        open_error = [error = error](std::string_view name) {
+        open_error = [error = error](std::string_view name, int) {
             return name == "tirno.lock" ? error : 0;
         };
         if (passed_over) {
@@ -656,7 +656,18 @@ TEST_F(Disk, TheOlderBuildsLockFileIsPassedOverOnlyWhereNobodyCanHoldIt) {
         }
     }
 
-    open_error = [cut = 2](std::string_view name) mutable {
+    // Where the file is missing and the disk has no room to make it, none of them has it either.
+    for (const int full : {ENOSPC, EDQUOT}) {
+        SCOPED_TRACE(std::strerror(full));
+        open_error = [full](std::string_view name, int flags) {
+            return name == "tirno.lock" && (flags & O_CREAT) != 0 ? full : 0;
+        };
+        FileStore store(folder);
+        EXPECT_EQ(store.read(), old_record);
+        EXPECT_FALSE(fs::exists(folder / "tirno.lock"));
+    }
+
+    open_error = [cut = 2](std::string_view name, int) mutable {
         return name == "tirno.lock" && cut-- > 0 ? EINTR : 0;
     };
     const FileStore store(folder);
