@@ -16,6 +16,32 @@ export const site = TIRNO_SITE;
 export const places = JSON.parse(execFileSync(process.execPath, [TIRNO_PLACES]));
 export const recordWithBank = cents => `daten=${cents}${';'.repeat(18)}ok`;
 
+// The sprites that the screen was last given, from the numbers that `eavesdrop` keeps.
+export function spritesIn(numbers) {
+    return Array.from({length: numbers.length / 4}, (_, i) => {
+        const [image, x, y, opacity] = numbers.slice(4 * i, 4 * i + 4);
+        return {image, x, y, opacity};
+    });
+}
+
+// The bank's display among the sprites, in cents.
+export function bankIn(sprites) {
+    const {bankRow, firstDigit, lastDigit} = places;
+    const inBank = ({image, y}) => y === bankRow && image >= firstDigit && image <= lastDigit;
+    const digits = sprites.filter(inBank).sort((a, b) => a.x - b.x);
+    return Number(digits.map(({image}) => (image - firstDigit) % 10).join(''));
+}
+
+// Where a place in the picture lies on the page, whose canvas has this box.
+export function pointIn(box, {x, y}, {stretched = false} = {}) {
+    let [across, down] = [box.width / places.width, box.height / places.height];
+    if (!stretched) across = down = Math.min(across, down);
+    return {
+        x: box.x + box.width / 2 + (x - places.width / 2) * across,
+        y: box.y + box.height / 2 + (y - places.height / 2) * down,
+    };
+}
+
 // Waits until the probe gives something, and returns that.
 export async function until(probe) {
     for (const end = Date.now() + patience; Date.now() < end; await sleep(25)) {
@@ -28,7 +54,7 @@ export async function until(probe) {
 // Runs in the page before its own scripts. A fixed seed makes every run play the same games. The
 // page's modules can be imported by their names once its loader has them all, and the screen shows
 // nothing before the machine has started, later.
-async function eavesdrop() {
+export async function eavesdrop() {
     crypto.getRandomValues = bytes => bytes.fill(7);
     if (!location.pathname.endsWith('/')) return;
     await new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve));
@@ -116,11 +142,7 @@ class Visit {
     }
 
     async sprites() {
-        const numbers = await this.frame.evaluate(() => window.shown ?? []);
-        return Array.from({length: numbers.length / 4}, (_, i) => {
-            const [image, x, y, opacity] = numbers.slice(4 * i, 4 * i + 4);
-            return {image, x, y, opacity};
-        });
+        return spritesIn(await this.frame.evaluate(() => window.shown ?? []));
     }
 
     // Whether the windows, fully open, show these words. Spaces and line breaks are not compared.
@@ -132,21 +154,12 @@ class Visit {
 
     // The bank's display, in cents.
     async bank() {
-        const {bankRow, firstDigit, lastDigit} = places;
-        const inBank = ({image, y}) => y === bankRow && image >= firstDigit && image <= lastDigit;
-        const digits = (await this.sprites()).filter(inBank).sort((a, b) => a.x - b.x);
-        return Number(digits.map(({image}) => (image - firstDigit) % 10).join(''));
+        return bankIn(await this.sprites());
     }
 
     // Where a place in the picture lies on the page.
     async onPage({x, y}, {stretched = false} = {}) {
-        const box = await this.frame.locator('canvas').boundingBox();
-        let [across, down] = [box.width / places.width, box.height / places.height];
-        if (!stretched) across = down = Math.min(across, down);
-        return {
-            x: box.x + box.width / 2 + (x - places.width / 2) * across,
-            y: box.y + box.height / 2 + (y - places.height / 2) * down,
-        };
+        return pointIn(await this.frame.locator('canvas').boundingBox(), {x, y}, {stretched});
     }
 
     async tap(place, options) {

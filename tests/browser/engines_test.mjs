@@ -1,0 +1,238 @@
+// The builds in one engine, which the command line names: chromium, firefox or webkit. Each starts,
+// plays, saves, has its games after a reload, takes turns in two tabs and decodes its sounds.
+
+import assert from 'node:assert/strict';
+import {once} from 'node:events';
+import {readdirSync} from 'node:fs';
+import {createConnection, createServer} from 'node:net';
+import {networkInterfaces} from 'node:os';
+import {join} from 'node:path';
+import {describe, it} from 'node:test';
+
+import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
+import {siteFile} from '../../hosts/browser/server/site.mjs';
+import {pageAddresses, startStandIn} from '../../hosts/browser/server/stand_in.mjs';
+
+import {desktop, launch, sizes} from './engines.mjs';
+import {bankIn, eavesdrop, places, pointIn, site, spritesIn, until} from './rig.mjs';
+
+const engine = process.argv[2];
+if (!sizes[engine]) throw new Error(`usage: engines_test.mjs ${Object.keys(sizes).join('|')}`);
+const phone = sizes[engine].phone;
+
+// Not every engine runs a script of the test's before the page's own, so the stand-in serves each
+// page with one: the rig's, and one that keeps the page's errors.
+function keepErrors() {
+    window.pageErrors = [];
+    addEventListener('error', event => window.pageErrors.push(String(event.message)));
+    addEventListener('unhandledrejection', event => window.pageErrors.push(String(event.reason)));
+    const {error} = console;
+    console.error = (...words) => {
+        window.pageErrors.push(words.join(' '));
+        error.apply(console, words);
+    };
+}
+const initScript = `<script>(${keepErrors})();(${eavesdrop})();</script>`;
+
+// This computer's address on its network, from which a page is no secure context.
+function otherAddress() {
+    const addresses = Object.values(networkInterfaces()).flat();
+    const found = addresses.find(({family, internal}) => family === 'IPv4' && !internal);
+    assert.ok(found, 'this computer has no address but loopback');
+    return found.address;
+}
+
+async function serve(t) {
+    const saves = [];
+    const exchange = gameDataInMemory();
+    const server = await startStandIn({
+        site,
+        exchange: variables => {
+            if (variables.has('sending')) saves.push(Object.fromEntries(variables));
+            return exchange(variables);
+        },
+    });
+    const [plain] = server.listeners('request');
+    server.removeAllListeners('request');
+    server.on('request', async (request, response) => {
+        const {pathname} = new URL(request.url, 'http://stand-in');
+        if (!pathname.endsWith('/')) return plain(request, response);
+        const file = await siteFile(site, pathname);
+        if (!file) return response.writeHead(404).end();
+        const page = String(file.body).replace('<head>', `<head>\n${initScript}`);
+        response.writeHead(200, {'Content-Type': file.type, 'Cache-Control': 'no-store'}).end(page);
+    });
+    // The stand-in listens on loopback only; this passes the other address's connections on.
+    const relay = createServer(socket => {
+        const onward = createConnection(server.address().port, '127.0.0.1');
+        socket.pipe(onward).pipe(socket);
+        const drop = () => {
+            socket.destroy();
+            onward.destroy();
+        };
+        socket.on('error', drop);
+        onward.on('error', drop);
+    });
+    const other = otherAddress();
+    await once(relay.listen(0, other), 'listening');
+    t.after(() => {
+        relay.close();
+        server.close();
+        server.closeAllConnections();
+    });
+    return {
+        saves,
+        local: pageAddresses(`127.0.0.1:${server.address().port}`),
+        other: pageAddresses(`${other}:${relay.address().port}`),
+    };
+}
+
+async function browser(t, size = phone) {
+    const it = await launch(engine, size);
+    t.after(() => it.close());
+    return it;
+}
+
+// The machine's screen, as the page has it.
+function screenOf(tab) {
+    return tab.evaluate(() => {
+        const canvas = document.querySelector('canvas');
+        const {x, y, width, height} = canvas?.getBoundingClientRect() ?? {};
+        return {
+            machine: Boolean(canvas),
+            box: {x, y, width, height},
+            shown: window.shown ?? [],
+            text: document.body.innerText,
+            errors: window.pageErrors,
+            size: [innerWidth, innerHeight],
+            locks: Boolean(navigator.locks),
+        };
+    });
+}
+
+// A tab that begins anew, as one that takes its turn without locks does, answers nothing for a
+// moment.
+const bankOf = tab => screenOf(tab).then(({shown}) => bankIn(spritesIn(shown)), () => 0);
+
+async function tap(tab, place) {
+    const {box} = await screenOf(tab);
+    await tab.tap(pointIn(box, place));
+}
+
+async function waitsForTurn(tab) {
+    await until(async () => /in einem anderen Tab/.test((await screenOf(tab)).text));
+}
+
+async function assertClean(b, ...tabs) {
+    for (const tab of tabs) assert.deepEqual((await screenOf(tab)).errors, []);
+    assert.deepEqual(b.errors, []);
+}
+
+// The newest record of game data, where each build keeps it: in the storage of the page's origin,
+// or on the server. The app keeps 47.11 more than the bank shows.
+const builds = {
+    app: {
+        newest: async tab => {
+            const stored = await tab.evaluate(() => localStorage.getItem('tirno'));
+            if (!stored) return undefined;
+            const record = Object.fromEntries(stored.split('\n').map(line => line.split('=')));
+            return {games: Number(record.spiele), bank: Number(record.coins) - 4711};
+        },
+    },
+    web: {
+        newest: async (tab, server) => {
+            const save = server.saves.at(-1);
+            return save && {games: Number(save.d1), bank: Number(save.coins)};
+        },
+    },
+};
+
+describe(`the builds in ${engine}`, {concurrency: 2}, () => {
+    for (const [build, {newest}] of Object.entries(builds)) {
+        it(`starts ${build} at a phone's size and at 1920x1080`, async t => {
+            const server = await serve(t);
+            for (const size of [phone, desktop]) {
+                const b = await browser(t, size);
+                const tab = await b.open(server.local[build]);
+                await until(() => bankOf(tab));
+                assert.deepEqual((await screenOf(tab)).size, [size.width, size.height]);
+                await assertClean(b, tab);
+                await b.close();
+            }
+        });
+
+        // Autostart is a switch, which a reload sets off.
+        it(`plays ${build}, and has its games after a reload`, async t => {
+            const server = await serve(t);
+            const b = await browser(t);
+            const tab = await b.open(server.local[build]);
+            await until(() => bankOf(tab));
+            await tap(tab, places.autostart);
+            await until(async () => (await newest(tab, server))?.games > 0);
+
+            const before = await newest(tab, server);
+            await tab.reload();
+            const bank = await until(async () => {
+                const record = await newest(tab, server).catch(() => before);
+                assert.ok(record.games >= before.games, 'the reload lost games');
+                return bankOf(tab);
+            });
+            assert.equal(bank, (await newest(tab, server)).bank);
+            await tap(tab, places.autostart);
+            await until(async () => {
+                const record = await newest(tab, server);
+                assert.ok(record.games >= before.games, 'a game went back');
+                return record.games > before.games;
+            });
+            await assertClean(b, tab);
+        });
+
+        // A page on this computer's other address has no locks, and the tabs agree on a channel.
+        for (const locks of ['locks', 'no locks']) {
+            it(`takes turns in two tabs of ${build} with ${locks}`, async t => {
+                const server = await serve(t);
+                const address = (locks === 'locks' ? server.local : server.other)[build];
+                const b = await browser(t);
+                const first = await b.open(address);
+                assert.equal((await screenOf(first)).locks, locks === 'locks');
+                await until(() => bankOf(first));
+                await tap(first, places.autostart);
+                await until(async () => (await newest(first, server))?.games > 0);
+
+                const second = await b.open(address);
+                await waitsForTurn(second);
+                const gamesThen = (await newest(first, server)).games;
+                await until(async () => (await newest(first, server)).games > gamesThen);
+                assert.equal((await screenOf(second)).machine, false,
+                             'the second tab shows the machine');
+
+                await assertClean(b, first);
+                await first.close();
+                const last = await until(() => newest(second, server).catch(() => undefined));
+                assert.equal(await until(() => bankOf(second)), last.bank);
+                assert.ok((await newest(second, server)).games >= last.games);
+                await assertClean(b, second);
+            });
+        }
+    }
+
+    // As the page's speaker does it, without a device.
+    it('fetches and decodes every sound', async t => {
+        const server = await serve(t);
+        const b = await browser(t);
+        const tab = await b.open(server.local.app);
+        await until(() => bankOf(tab));
+        const names = readdirSync(join(site, 'app', 'sounds'));
+        const lengths = await tab.evaluate(async names => {
+            const decoder = new OfflineAudioContext(1, 1, 44100);
+            const decode = async name => {
+                const bytes = await window.pageFiles.fetchFile(`sounds/${name}`, 'arrayBuffer');
+                return (await decoder.decodeAudioData(bytes)).length;
+            };
+            return Promise.all(names.map(decode));
+        }, names);
+        assert.equal(lengths.length, names.length);
+        assert.ok(lengths.every(length => length > 1000), String(lengths));
+        await assertClean(b, tab);
+    });
+});
