@@ -13,6 +13,8 @@ import http from 'selenium-webdriver/http/index.js';
 import portprober from 'selenium-webdriver/net/portprober.js';
 import remote from 'selenium-webdriver/remote/index.js';
 
+import {siteFile} from '../../hosts/browser/server/site.mjs';
+
 import {launchChromium, phone as chromiumPhone} from './chromium.mjs';
 
 // The first of these programs that is there.
@@ -20,6 +22,22 @@ function program(names, folders = process.env.PATH.split(delimiter)) {
     const found = folders.flatMap(folder => names.map(name => join(folder, name))).find(existsSync);
     if (!found) throw new Error(`there is no ${names.join(' or ')} in ${folders.join(delimiter)}`);
     return found;
+}
+
+// Not every engine runs a script of the driver's before the page's own, so the stand-in serves
+// each page of the site with these scripts at the head, which run before anything else of it.
+export function serveWithScripts(server, site, scripts) {
+    const [plain] = server.listeners('request');
+    const ahead = scripts.map(script => `<script>(${script})();</script>`).join('');
+    server.removeAllListeners('request');
+    server.on('request', async (request, response) => {
+        const {pathname} = new URL(request.url, 'http://stand-in');
+        if (!pathname.endsWith('/')) return plain(request, response);
+        const file = await siteFile(site, pathname);
+        if (!file) return response.writeHead(404).end();
+        const page = String(file.body).replace('<head>', `<head>\n${ahead}`);
+        response.writeHead(200, {'Content-Type': file.type, 'Cache-Control': 'no-store'}).end(page);
+    });
 }
 
 // A phone's screen, or the narrowest that the engine makes. The desktop's is 1920x1080.
@@ -113,7 +131,7 @@ class WebKitBrowser {
         const display = spawn(
             'Xvfb',
             ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp', '-noreset'],
-            {stdio: ['ignore', 'ignore', 'inherit', 'pipe']});
+            {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
         const number = await new Promise((resolve, reject) => {
             display.stdio[3].once('data', data => resolve(String(data).trim()));
             display.once('exit', () => reject(new Error('Xvfb has ended')));

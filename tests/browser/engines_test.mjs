@@ -10,18 +10,16 @@ import {join} from 'node:path';
 import {describe, it} from 'node:test';
 
 import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
-import {siteFile} from '../../hosts/browser/server/site.mjs';
 import {pageAddresses, startStandIn} from '../../hosts/browser/server/stand_in.mjs';
 
-import {desktop, launch, sizes} from './engines.mjs';
+import {desktop, launch, serveWithScripts, sizes} from './engines.mjs';
 import {bankIn, eavesdrop, places, pointIn, site, spritesIn, until} from './rig.mjs';
 
 const engine = process.argv[2];
 if (!sizes[engine]) throw new Error(`usage: engines_test.mjs ${Object.keys(sizes).join('|')}`);
 const phone = sizes[engine].phone;
 
-// Not every engine runs a script of the test's before the page's own, so the stand-in serves each
-// page with one: the rig's, and one that keeps the page's errors.
+// Keeps the page's errors where the test can read them in every engine.
 function keepErrors() {
     window.pageErrors = [];
     addEventListener('error', event => window.pageErrors.push(String(event.message)));
@@ -32,7 +30,6 @@ function keepErrors() {
         error.apply(console, words);
     };
 }
-const initScript = `<script>(${keepErrors})();(${eavesdrop})();</script>`;
 
 // This computer's address on its network, from which a page is no secure context.
 function otherAddress() {
@@ -52,16 +49,7 @@ async function serve(t) {
             return exchange(variables);
         },
     });
-    const [plain] = server.listeners('request');
-    server.removeAllListeners('request');
-    server.on('request', async (request, response) => {
-        const {pathname} = new URL(request.url, 'http://stand-in');
-        if (!pathname.endsWith('/')) return plain(request, response);
-        const file = await siteFile(site, pathname);
-        if (!file) return response.writeHead(404).end();
-        const page = String(file.body).replace('<head>', `<head>\n${initScript}`);
-        response.writeHead(200, {'Content-Type': file.type, 'Cache-Control': 'no-store'}).end(page);
-    });
+    serveWithScripts(server, site, [keepErrors, eavesdrop]);
     // The stand-in listens on loopback only; this passes the other address's connections on.
     const relay = createServer(socket => {
         const onward = createConnection(server.address().port, '127.0.0.1');
@@ -114,6 +102,15 @@ function screenOf(tab) {
 // moment.
 const bankOf = tab => screenOf(tab).then(({shown}) => bankIn(spritesIn(shown)), () => 0);
 
+// Waits for the machine's bank, and fails at once on an error of the page.
+function started(b, tab) {
+    return until(async () => {
+        const screen = await screenOf(tab).catch(() => ({errors: []}));
+        assert.deepEqual([...b.errors, ...screen.errors], []);
+        return screen.shown && bankIn(spritesIn(screen.shown));
+    });
+}
+
 async function tap(tab, place) {
     const {box} = await screenOf(tab);
     await tab.tap(pointIn(box, place));
@@ -154,7 +151,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
             for (const size of [phone, desktop]) {
                 const b = await browser(t, size);
                 const tab = await b.open(server.local[build]);
-                await until(() => bankOf(tab));
+                await started(b, tab);
                 assert.deepEqual((await screenOf(tab)).size, [size.width, size.height]);
                 await assertClean(b, tab);
                 await b.close();
@@ -166,7 +163,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
             const server = await serve(t);
             const b = await browser(t);
             const tab = await b.open(server.local[build]);
-            await until(() => bankOf(tab));
+            await started(b, tab);
             await tap(tab, places.autostart);
             await until(async () => (await newest(tab, server))?.games > 0);
 
@@ -195,7 +192,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
                 const b = await browser(t);
                 const first = await b.open(address);
                 assert.equal((await screenOf(first)).locks, locks === 'locks');
-                await until(() => bankOf(first));
+                await started(b, first);
                 await tap(first, places.autostart);
                 await until(async () => (await newest(first, server))?.games > 0);
 
@@ -209,7 +206,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
                 await assertClean(b, first);
                 await first.close();
                 const last = await until(() => newest(second, server).catch(() => undefined));
-                assert.equal(await until(() => bankOf(second)), last.bank);
+                assert.equal(await started(b, second), last.bank);
                 assert.ok((await newest(second, server)).games >= last.games);
                 await assertClean(b, second);
             });
@@ -221,7 +218,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
         const server = await serve(t);
         const b = await browser(t);
         const tab = await b.open(server.local.app);
-        await until(() => bankOf(tab));
+        await started(b, tab);
         const names = readdirSync(join(site, 'app', 'sounds'));
         const lengths = await tab.evaluate(async names => {
             const decoder = new OfflineAudioContext(1, 1, 44100);
