@@ -1,10 +1,11 @@
-// Times the app in Chromium: node bench/browser_ticks.mjs SITE_FOLDER PLACES [SECTION...], where
-// PLACES is the web build's browser_places.js. It needs the packages that a web build with its
-// tests installs. The sections are `start`, the first picture of five loads on a phone and on a
-// desktop, `slow`, the first picture of five loads on a phone's slow link beside the time that its
-// files take at that rate, `cpu`, the CPU time of half a minute of play beside that of a plain
-// canvas page, `wakes`, the host's wakings in a minute of play, and `ticks`, the ticks of a minute.
-
+// Times the app in Chromium, Firefox and WebKit: node bench/browser_ticks.mjs SITE_FOLDER PLACES
+// [SECTION...], where PLACES is the web build's browser_places.js. It needs the packages that a web
+// build with its tests installs. The sections are `start`, the first picture of five loads on a
+// phone and on a desktop, `slow`, the first picture of five loads on a phone's slow link beside the
+// time that its files take at that rate, `cpu`, the CPU time of half a minute of play beside that
+// of a plain canvas page, `wakes`, the host's wakings in a minute of play, and `ticks`, the ticks
+// of a minute, all in Chromium. `firefox_start`, `firefox_cpu`, `webkit_start` and `webkit_cpu`
+// give `start` and `cpu` in those engines, at their phone's size and at 1920x1080.
 import {execFileSync} from 'node:child_process';
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
@@ -12,6 +13,7 @@ import {setTimeout as sleep} from 'node:timers/promises';
 
 import {pageAddresses, startStandIn} from '../hosts/browser/server/stand_in.mjs';
 import {launchChromium, phone} from '../tests/browser/chromium.mjs';
+import {desktop as desktopSize, launch, serveWithScripts, sizes} from '../tests/browser/engines.mjs';
 
 const ticksPerPass = 6;  // steps 30-35
 
@@ -178,6 +180,65 @@ async function cpu(address, places) {
     }
 }
 
+// The same in another engine, through the tests' driver: `start` and `cpu` in Firefox or WebKit.
+// Each load has a browser of its own, for their windows cannot all be fresh otherwise; the time is
+// the page's own, from the moment it was asked for.
+async function engineStart(engine, address) {
+    for (const size of [sizes[engine].phone, desktopSize]) {
+        const times = [];
+        for (let run = 0; run < 5; ++run) {
+            const browser = await launch(engine, size);
+            const tab = await browser.open(address);
+            times.push(await tab.evaluate(() => window.firstPicture));
+            await browser.close();
+        }
+        times.sort((a, b) => a - b);
+        const ms = time => time.toFixed(0);
+        console.log(`browser page to first picture in ${engine} at ${size.width}x${size.height}: ` +
+                    `median ${ms(times[2])} ms, ${ms(times[0])}-${ms(times[4])} ms (at most 300)`);
+    }
+}
+
+async function engineCpuOf(engine, size, open) {
+    const browser = await launch(engine, size);
+    await open(browser);
+    await sleep(2000);
+    const before = cpuTime();
+    await sleep(30_000);
+    const share = (cpuTime() - before) / 30e9;
+    await browser.close();
+    return share;
+}
+
+async function engineCpu(engine, address, places) {
+    for (const size of [sizes[engine].phone, desktopSize]) {
+        const app = await engineCpuOf(engine, size, async browser => {
+            const tab = await browser.open(address);
+            const box = await tab.evaluate(async () => {
+                while (!localStorage.length) await new Promise(resolve => setTimeout(resolve, 50));
+                const {x, y, width, height} =
+                    document.querySelector('canvas').getBoundingClientRect();
+                return {x, y, width, height};
+            });
+            const scale = Math.min(box.width / places.width, box.height / places.height);
+            const {x, y} = places.autostart;
+            await tab.tap({
+                x: box.x + box.width / 2 + (x - places.width / 2) * scale,
+                y: box.y + box.height / 2 + (y - places.height / 2) * scale
+            });
+        });
+        const plain = await engineCpuOf(engine, size, async browser => {
+            const tab = await browser.open('about:blank');
+            await tab.evaluate(plainLoop);
+        });
+        const percent = share => (100 * share).toFixed(2);
+        console.log(
+            `CPU in play in ${engine} at ${size.width}x${size.height}: ${percent(app)} % ` +
+            `of a core, plain page ${percent(plain)} %, ${(app / plain).toFixed(2)} times ` +
+            `(at most 1)`);
+    }
+}
+
 // Runs in the page, from one pass to the pass nearest to a minute later.
 async function countPasses() {
     const {Store} = await import('store.js');
@@ -227,7 +288,8 @@ async function wakes(page, places) {
 const [site, placesScript, ...sections] = process.argv.slice(2);
 if (!placesScript) {
     console.error(
-        'usage: node browser_ticks.mjs SITE_FOLDER PLACES [start|slow|cpu|wakes|ticks...]');
+        'usage: node browser_ticks.mjs SITE_FOLDER PLACES ' +
+        '[start|slow|cpu|wakes|ticks|firefox_start|firefox_cpu|webkit_start|webkit_cpu...]');
     process.exit(2);
 }
 const places = JSON.parse(execFileSync(process.execPath, [placesScript]));
@@ -245,6 +307,16 @@ for (const section of sections.length ? sections : ['start', 'slow', 'cpu', 'wak
     }
     if (section === 'cpu') {
         await cpu(address, places);
+        continue;
+    }
+    const [engine, engineSection] = section.split('_');
+    if (sizes[engine] && ['start', 'cpu'].includes(engineSection)) {
+        const served = await startStandIn({site});
+        serveWithScripts(served, site, [watchFirstPicture]);
+        const app = pageAddresses(`127.0.0.1:${served.address().port}`).app;
+        await (engineSection === 'start' ? engineStart(engine, app) :
+                                           engineCpu(engine, app, places));
+        served.close();
         continue;
     }
     const page = await browser.newPage(phone);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures speed and memory: bench/measure.sh [BUILD_FOLDER [SECTION...]]. It needs the builds
-# that ./test.sh leaves, takes about three quarters of an hour, and wants a quiet machine. A figure
+# that ./test.sh leaves, takes about an hour and a quarter, and wants a quiet machine. A figure
 # differs from run to run and from machine to machine, so each section but the heap's runs five
 # times, and each run prints its own line.
 set -euo pipefail
@@ -123,11 +123,15 @@ browser_slow() { browser slow; }
 browser_cpu() { browser cpu; }
 browser_wakes() { browser wakes; }
 browser_ticks() { browser ticks; }
+browser_firefox_start() { browser firefox_start; }
+browser_firefox_cpu() { browser firefox_cpu; }
+browser_webkit_start() { browser webkit_start; }
+browser_webkit_cpu() { browser webkit_cpu; }
 
 sections=("${@:2}")
 ((${#sections[@]})) || sections=(machine_speed machine_memory desktop_cpu desktop_memory
     desktop_start desktop_ticks desktop_rest browser_start browser_slow browser_cpu browser_wakes
-    browser_ticks)
+    browser_ticks browser_firefox_start browser_firefox_cpu browser_webkit_start browser_webkit_cpu)
 
 start_display "$screen_width" "$screen_height"
 for section in "${sections[@]}"; do
