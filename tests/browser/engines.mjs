@@ -54,7 +54,7 @@ export const desktop = {
 // Runs `script(argument)` in the page and gives its result; the script may be async.
 const runner = `const done = arguments[arguments.length - 1];
     Promise.resolve().then(() => (0, eval)(arguments[0])(arguments[1]))
-        .then(value => done({value}), error => done({error: String(error?.stack ?? error)}));`;
+        .then(value => done({value}), error => done({error: String(error) + ' ' + error?.stack}));`;
 
 class ChromiumBrowser {
     static async launch(size) {
