@@ -51,9 +51,10 @@ export const desktop = {
     height: 1080
 };
 
-// Runs `script(argument)` in the page and gives its result; the script may be async.
+// Runs `script(argument)` in the page and gives its result; the script may be async, and a
+// function's declaration as well as an expression.
 const runner = `const done = arguments[arguments.length - 1];
-    Promise.resolve().then(() => (0, eval)(arguments[0])(arguments[1]))
+    Promise.resolve().then(() => (0, eval)('(' + arguments[0] + ')')(arguments[1]))
         .then(value => done({value}), error => done({error: String(error) + ' ' + error?.stack}));`;
 
 class ChromiumBrowser {
