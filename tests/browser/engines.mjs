@@ -135,6 +135,7 @@ class WebKitBrowser {
             {stdio: ['ignore', 'ignore', 'ignore', 'pipe']});
         const number = await new Promise((resolve, reject) => {
             display.stdio[3].once('data', data => resolve(String(data).trim()));
+            display.once('error', reject);
             display.once('exit', () => reject(new Error('Xvfb has ended')));
         });
         const port = await portprober.findFreePort();
