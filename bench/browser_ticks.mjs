@@ -2,10 +2,12 @@
 // [SECTION...], where PLACES is the web build's browser_places.js. It needs the packages that a web
 // build with its tests installs. The sections are `start`, the first picture of five loads on a
 // phone and on a desktop, `slow`, the first picture of five loads on a phone's slow link beside the
-// time that its files take at that rate, `cpu`, the CPU time of half a minute of play beside that
-// of a plain canvas page, `wakes`, the host's wakings in a minute of play, and `ticks`, the ticks
-// of a minute, all in Chromium. `firefox_start`, `firefox_cpu`, `webkit_start` and `webkit_cpu`
-// give `start` and `cpu` in those engines, at their phone's size and at 1920x1080.
+// time that its files take at that rate, `sounds`, the time from the first picture to the last
+// sound on both links, `cpu`, the CPU time of half a minute of play beside that of a plain canvas
+// page, `wakes`, the host's wakings in a minute of play, and `ticks`, the ticks of a minute, all in
+// Chromium. `firefox_start`, `firefox_cpu`, `webkit_start` and `webkit_cpu` give `start` and `cpu`
+// in those engines, at their phone's size and at 1920x1080.
+
 import {execFileSync} from 'node:child_process';
 import {readdirSync, readFileSync, statSync} from 'node:fs';
 import {join} from 'node:path';
@@ -102,6 +104,75 @@ async function slow(browser, address, folder) {
                 `${seconds(times[0])}-${seconds(times[4])} s; its ${(bytes / 1e6).toFixed(2)} MB ` +
                 `take ${seconds(due)} s at 1.6 Mbit/s, ${(times[2] / due).toFixed(2)} times ` +
                 `(at most 1.15)`);
+}
+
+// Runs in the page before its scripts: the times at which the last of `count` sound files has
+// come, once each has come, and at which the last of them has been decoded, ready to be played.
+function watchSounds(count) {
+    const came = new Map();
+    window.lastSoundFile = new Promise(resolve => {
+        new PerformanceObserver(list => {
+            for (const entry of list.getEntries()) {
+                if (entry.name.includes('/sounds/') && entry.responseStatus === 200) {
+                    came.set(entry.name,
+                             Math.min(came.get(entry.name) ?? Infinity, entry.responseEnd));
+                }
+            }
+            if (came.size === count) resolve(Math.max(...came.values()));
+        }).observe({type: 'resource'});
+    });
+    let decoded = 0;
+    const {decodeAudioData} = BaseAudioContext.prototype;
+    window.lastSoundDecoded = new Promise(resolve => {
+        BaseAudioContext.prototype.decodeAudioData = async function(...rest) {
+            const sound = await decodeAudioData.apply(this, rest);
+            if (++decoded === count) resolve(performance.now());
+            return sound;
+        };
+    });
+}
+
+// The time from the first picture to the last sound file, and to the last sound decoded, in five
+// loads on a phone over the slow link and over a fast one, beside the time that the sounds' own
+// bytes take on the slow link.
+async function sounds(browser, address, folder) {
+    const names = readdirSync(join(folder, 'sounds'));
+    const bytes = names.reduce((sum, name) => sum + statSync(join(folder, 'sounds', name)).size, 0);
+    const due = 1000 * bytes / slowLink.downloadThroughput;
+    const seconds = time => (time / 1000).toFixed(2);
+    const spread = times => {
+        times.sort((a, b) => a - b);
+        return `median ${seconds(times[2])} s, ${seconds(times[0])}-${seconds(times[4])} s`;
+    };
+    for (const [name, link] of Object.entries({slow: slowLink, fast: undefined})) {
+        const [files, decoded] = [[], []];
+        for (let run = 0; run < 5; ++run) {
+            const context = await browser.newContext(phone);
+            await context.addInitScript(watchFirstPicture);
+            await context.addInitScript(watchSounds, names.length);
+            const page = await context.newPage();
+            if (link) {
+                const devtools = await context.newCDPSession(page);
+                await devtools.send('Network.enable');
+                await devtools.send('Network.emulateNetworkConditions', link);
+            }
+            await page.goto(address);
+            const [file, sound] = await page.evaluate(async () => {
+                const first = await window.firstPicture;
+                return [await window.lastSoundFile - first, await window.lastSoundDecoded - first];
+            });
+            files.push(file);
+            decoded.push(sound);
+            await context.close();
+        }
+        let line = `browser first picture to last sound on a ${name} link: file ${spread(files)}` +
+            `, decoded ${spread(decoded)}`;
+        if (link) {
+            line += `; their ${(bytes / 1e6).toFixed(2)} MB take ${seconds(due)} s at 1.6 ` +
+                `Mbit/s, ${(files[2] / due).toFixed(2)} times (at most 1.15)`;
+        }
+        console.log(line);
+    }
 }
 
 // The yardstick for the app's CPU time: a canvas as large as the app's that draws one picture of
@@ -289,20 +360,25 @@ const [site, placesScript, ...sections] = process.argv.slice(2);
 if (!placesScript) {
     console.error(
         'usage: node browser_ticks.mjs SITE_FOLDER PLACES ' +
-        '[start|slow|cpu|wakes|ticks|firefox_start|firefox_cpu|webkit_start|webkit_cpu...]');
+        '[start|slow|sounds|cpu|wakes|ticks|firefox_start|firefox_cpu|webkit_start|webkit_cpu...]');
     process.exit(2);
 }
 const places = JSON.parse(execFileSync(process.execPath, [placesScript]));
 const server = await startStandIn({site});
 const address = pageAddresses(`127.0.0.1:${server.address().port}`).app;
 const browser = await launchChromium();
-for (const section of sections.length ? sections : ['start', 'slow', 'cpu', 'wakes', 'ticks']) {
+for (const section of sections.length ? sections :
+                                        ['start', 'slow', 'sounds', 'cpu', 'wakes', 'ticks']) {
     if (section === 'start') {
         await start(browser, address);
         continue;
     }
     if (section === 'slow') {
         await slow(browser, address, join(site, 'app'));
+        continue;
+    }
+    if (section === 'sounds') {
+        await sounds(browser, address, join(site, 'app'));
         continue;
     }
     if (section === 'cpu') {

@@ -120,6 +120,7 @@ browser() {
 }
 browser_start() { browser start; }
 browser_slow() { browser slow; }
+browser_sounds() { browser sounds; }
 browser_cpu() { browser cpu; }
 browser_wakes() { browser wakes; }
 browser_ticks() { browser ticks; }
@@ -130,8 +131,9 @@ browser_webkit_cpu() { browser webkit_cpu; }
 
 sections=("${@:2}")
 ((${#sections[@]})) || sections=(machine_speed machine_memory desktop_cpu desktop_memory
-    desktop_start desktop_ticks desktop_rest browser_start browser_slow browser_cpu browser_wakes
-    browser_ticks browser_firefox_start browser_firefox_cpu browser_webkit_start browser_webkit_cpu)
+    desktop_start desktop_ticks desktop_rest browser_start browser_slow browser_sounds browser_cpu
+    browser_wakes browser_ticks browser_firefox_start browser_firefox_cpu browser_webkit_start
+    browser_webkit_cpu)
 
 start_display "$screen_width" "$screen_height"
 for section in "${sections[@]}"; do
