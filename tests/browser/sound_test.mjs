@@ -1,10 +1,12 @@
 // When the sound starts and ends, and what the mixer makes of it.
 
 import assert from 'node:assert/strict';
+import {readdirSync} from 'node:fs';
+import {join} from 'node:path';
 import {describe, it, test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
 
-import {places, until, visit} from './rig.mjs';
+import {places, site, until, visit} from './rig.mjs';
 
 // Notes every playback with the name of its file.
 async function listen() {
@@ -176,49 +178,104 @@ test('a sound plays its takes in turn, under the gain and the stop-all', async t
     assert.deepEqual(heard.map(([, after]) => after), Array(5).fill('0.000'));
 });
 
-// Runs in the page before its scripts: notes, as each sound file is asked for, whether the first
-// picture has been shown, and how many sound files are on their way.
+// Runs in the page before its scripts: notes, as each sound file is asked for, its name, whether
+// the first picture has been shown, and how many sound files are on their way.
 function watchSoundRequests() {
     window.soundRequests = [];
     let onTheirWay = 0;
     const {open, send} = XMLHttpRequest.prototype;
     XMLHttpRequest.prototype.open = function(method, url, ...rest) {
-        this.isSound = String(url).includes('sounds/');
+        this.sound = /sounds\/(.*)\.mp3$/.exec(url)?.[1];
         return open.call(this, method, url, ...rest);
     };
     XMLHttpRequest.prototype.send = function(...body) {
-        if (this.isSound) {
+        if (this.sound) {
             ++onTheirWay;
             // Before the page hears that it has ended.
             this.addEventListener('readystatechange', () => {
                 if (this.readyState === XMLHttpRequest.DONE) --onTheirWay;
             });
-            window.soundRequests.push({shown: !!window.shown, onTheirWay});
+            window.soundRequests.push({name: this.sound, shown: !!window.shown, onTheirWay});
         }
         return send.apply(this, body);
     };
 }
 
-test('the sounds are asked for after the first picture and the game data, two at a time',
+// A phone's slow link, as the browser emulates it: 1.6 Mbit/s down, 750 kbit/s up, and 150 ms
+// before each reply.
+const slowLink = {
+    latency: 150,
+    downloadThroughput: 1.6e6 / 8,
+    uploadThroughput: 750e3 / 8
+};
+const soundFiles = readdirSync(join(site, 'app', 'sounds')).length;
+
+// A browser carries six requests at once to a host. On the slow link fewer leave it idle while
+// they all wait for their replies.
+test('the sounds are asked for after the first picture and the game data, six at a time',
      async t => {
          for (const build of ['app', 'web']) {
              const v = await visit(t);
              await v.context.addInitScript(watchSoundRequests);
+             await v.devtools.send('Network.enable');
+             await v.devtools.send('Network.emulateNetworkConditions',
+                                   {...slowLink, offline: false});
              const loadsBeforeSounds = [];
              v.page.on('request', request => {
                  if (request.url().includes('/sounds/')) loadsBeforeSounds.push(v.loads.length);
              });
              await v.page.goto(v.addresses[build]);
              const requests =
-                 await until(() => v.page.evaluate(() => window.soundRequests.length >= 58 &&
-                                                       window.soundRequests));
+                 await until(() => v.page.evaluate(count => window.soundRequests.length >= count &&
+                                                       window.soundRequests,
+                                                   soundFiles));
              assert.ok(requests.every(request => request.shown), build);
-             const most = Math.max(...requests.map(request => request.onTheirWay));
-             assert.ok(most <= 2, `${build}: ${most} sound files at once`);
              if (build === 'web') assert.ok(loadsBeforeSounds[0] > 0, 'no load before the sounds');
+             // Each file from the sixth on is asked for as soon as one of the six before is in.
+             const atOnce = requests.map(request => request.onTheirWay);
+             assert.deepEqual(atOnce.slice(5), Array(soundFiles - 5).fill(6),
+                              `${build}: ${atOnce}`);
              v.assertClean();
          }
      });
+
+// Runs in the page before its scripts: notes the number of each sound that the machine plays, and
+// the names of the sounds' takes.
+async function notePlays() {
+    window.played = [];
+    if (!location.pathname.endsWith('/')) return;
+    await new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve));
+    await window.pageFiles.modules;
+    const {Speaker} = await import('speaker.js');
+    const {load, play} = Speaker.prototype;
+    Speaker.prototype.load = function(names) {
+        window.soundNames = names;
+        load.call(this, names);
+    };
+    Speaker.prototype.play = function(index) {
+        window.played.push(index);
+        play.call(this, index);
+    };
+}
+
+test('the sounds that the first games play are asked for among the first half', async t => {
+    const v = await visit(t);
+    await v.holdTime();
+    await v.context.addInitScript(watchSoundRequests);
+    await v.context.addInitScript(notePlays);
+    await v.page.goto(v.addresses.app);
+    await v.runUntil(() => v.bank());
+    await v.tap(places.autostart);
+    await v.runUntil(() => v.page.evaluate(() => /^spiele=[5-9]/m.test(localStorage.tirno)));
+    const played = new Set(
+        await v.page.evaluate(() => window.played.map(index => window.soundNames[index][0])));
+    const asked = (await v.page.evaluate(() => window.soundRequests)).map(({name}) => name);
+    t.diagnostic(`the first five games play ${[...played].join(' ')}`);
+    assert.ok(played.has('walzen_start'));
+    const late = [...played].filter(name => !asked.slice(0, soundFiles / 2).includes(name));
+    assert.deepEqual(late, [], `asked for in the order ${asked.join(' ')}`);
+    v.assertClean();
+});
 
 // As a server that has lost a file, fails, cuts it off or never answers, each time it is asked.
 const failures = {

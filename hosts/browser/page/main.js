@@ -99,8 +99,11 @@ class Host {
 
     #draw() {
         if (!document.hidden && this.#machine.updateSprites()) {
-            this.screen.show(this.#machine.sprites());
+            // First, so that the sounds, which wait for the frame to be painted, are asked for
+            // before the pictures are cut out: the first show begins that, and it keeps the page
+            // busy for a while.
             this.#seeWhetherShown();
+            this.screen.show(this.#machine.sprites());
         }
     }
 
