@@ -475,6 +475,57 @@ describe('the page', {concurrency: 3}, () => {
         v.assertClean();
     });
 
+    // As in a train or a lift: on a phone's slow link the network goes as the page arrives, before
+    // it asks for its files, the modules among them, and comes back later, or not within the
+    // minute that a player waits. Where the browser knows that it is offline, it says so;
+    // elsewhere each request fails. The browser's emulation fails only the requests that begin
+    // while it is offline.
+    const slowLink = {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
+    const dropouts = {
+        'the browser is offline': (v, gone) =>
+            v.devtools.send('Network.emulateNetworkConditions', {...slowLink, offline: gone}),
+        'every request fails': (v, gone) => {
+            v.answer = gone ? request => request.socket.destroy() : () => false;
+        },
+    };
+    const dropoutCases = [
+        ['the browser is offline', 2],
+        ['the browser is offline', 20],
+        ['every request fails', 20],
+        ['the browser is offline', Infinity],
+    ];
+    for (const [dropout, seconds] of dropoutCases) {
+        const outcome = seconds === Infinity ? 'says that it could not load' : 'plays';
+        it(`${outcome} when the network goes for ${seconds} s as its files load, and ${dropout}`,
+           async t => {
+               const v = await visit(t);
+               await v.devtools.send('Network.enable');
+               await dropouts['the browser is offline'](v, false);
+               const failed = [];
+               v.page.on('requestfailed', request => failed.push(request.url()));
+               const alert = v.page.getByRole('alert');
+               const gone =
+                   v.page.waitForResponse(response => response.request().isNavigationRequest())
+                       .then(() => dropouts[dropout](v, true))
+                       .then(() => Date.now());
+               await v.page.goto(v.addresses.app);
+               const goneAt = await gone;
+               if (seconds === Infinity) {
+                   assert.match(await alert.innerText(), /nicht geladen/);
+                   const waited = Date.now() - goneAt;
+                   assert.ok(waited >= 60_000, `the page gave up after ${waited} ms`);
+                   return;
+               }
+               await sleep(1000 * seconds);
+               await dropouts[dropout](v, false);
+               await until(async () => await alert.count() > 0 || await v.bank() === 1000);
+               assert.equal(await alert.count(), 0);
+               assert.ok(failed.length > 0, 'no request failed');
+               v.errors = v.errors.filter(error => !error.startsWith('Failed to load resource'));
+               v.assertClean();
+           });
+    }
+
     // As a player who closes the tab as soon as the machine shows, and opens the page again in the
     // same browser at once, while the first tab still closes. TIRNO_REOPENS sets how often.
     const reopens = Number(process.env.TIRNO_REOPENS ?? 8);

@@ -43,7 +43,9 @@
                 fail(new Error(`${url}: status ${request.status}`));
             }
         };
-        request.onerror = request.onabort = () => fail(new Error(`${url}: failed`));
+        // The browser gives no status when it could not reach the server at all.
+        request.onerror = () => fail(Object.assign(new Error(`${url}: no network`), {gone: true}));
+        request.onabort = () => fail(new Error(`${url}: failed`));
         request.onloadend = () => clearTimeout(alarm);
         request.open('GET', url);
         request.responseType = responseTypes[read];
@@ -56,17 +58,46 @@
     // third try.
     const retryDelays = [100, 500];
 
+    // A network that is gone, as in a train or a lift, often comes back within a minute, which is
+    // about as long as a player waits for a page. Until then a file that could not reach the
+    // server is asked for again after these pauses, the last one repeated, or, where the browser
+    // knows that it is offline, once it is back online.
+    const networkPauses = [100, 500, 1000, 2000, 4000];
+    const networkPatience = 60_000;
+    const networkBack = (failures, deadline) => new Promise(resume => {
+        const back = new AbortController();
+        back.signal.addEventListener('abort', resume);
+        let pause = networkPauses[Math.min(failures, networkPauses.length) - 1];
+        if (!navigator.onLine) {
+            pause = Infinity;
+            window.addEventListener('online', () => back.abort(), {signal: back.signal});
+        }
+        setTimeout(() => back.abort(), Math.min(pause, deadline - performance.now()));
+    });
+
     // The body of one of the page's own files, as `read` says: 'text', 'blob' or 'arrayBuffer'. It
-    // is tried again, also when the body breaks off or stalls, before the page gives up.
-    const fetchFile = async (url, read) => {
-        for (const delay of retryDelays) {
+    // is tried again, also when the body breaks off or stalls, before the page gives up; while the
+    // network is gone, for up to a minute. A caller that asks again later itself passes
+    // `{patient: false}`, and a file that could not reach the server then fails as any other.
+    const fetchFile = async (url, read, {patient = true} = {}) => {
+        let failures = 0;
+        let networkFailures = 0;
+        let deadline;
+        for (;;) {
             try {
                 return await fetchOnce(url, read);
-            } catch {
-                await new Promise(resume => setTimeout(resume, delay));
+            } catch (failure) {
+                if (patient && failure.gone) {
+                    ++networkFailures;
+                    deadline ??= performance.now() + networkPatience;
+                    if (performance.now() >= deadline) throw failure;
+                    await networkBack(networkFailures, deadline);
+                    continue;
+                }
+                if (failures === retryDelays.length) throw failure;
+                await new Promise(resume => setTimeout(resume, retryDelays[failures++]));
             }
         }
-        return fetchOnce(url, read);
     };
 
     // The first picture needs these files. The modules take the machine and the picture list from
@@ -76,10 +107,10 @@
     });
     const early = new Map(Object.entries({'machine.wasm': 'arrayBuffer', 'pictures.txt': 'text'})
                               .map(([url, read]) => [url, fetchFile(url, read)]));
-    const fetchFileOnce = (url, read) => {
+    const fetchFileOnce = (url, read, options) => {
         const body = early.get(url);
         early.delete(url);
-        return body ?? fetchFile(url, read);
+        return body ?? fetchFile(url, read, options);
     };
 
     // A module that the browser fetches itself can neither be broken off nor asked for again, for

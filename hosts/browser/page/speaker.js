@@ -84,8 +84,9 @@ export class Speaker {
         const take = async (index, name) => {
             for (let pause = firstPause;; pause = Math.min(2 * pause, longestPause)) {
                 try {
-                    const bytes =
-                        await fetchInTurn(() => fetchFile(`sounds/${name}.mp3`, 'arrayBuffer'));
+                    // A file missing for a while is not waited for, but asked for again later.
+                    const bytes = await fetchInTurn(
+                        () => fetchFile(`sounds/${name}.mp3`, 'arrayBuffer', {patient: false}));
                     return await decoder.decodeAudioData(bytes);
                 } catch {
                     this.#miss(index);
