@@ -501,8 +501,9 @@ describe('the page', {concurrency: 3}, () => {
                const v = await visit(t);
                await v.devtools.send('Network.enable');
                await dropouts['the browser is offline'](v, false);
-               const failed = [];
+               const [failed, asked] = [[], []];
                v.page.on('requestfailed', request => failed.push(request.url()));
+               v.page.on('request', request => asked.push({url: request.url(), at: Date.now()}));
                const alert = v.page.getByRole('alert');
                const gone =
                    v.page.waitForResponse(response => response.request().isNavigationRequest())
@@ -517,7 +518,15 @@ describe('the page', {concurrency: 3}, () => {
                    return;
                }
                await sleep(1000 * seconds);
+               const backAt = Date.now();
                await dropouts[dropout](v, false);
+               // It waits for the browser to be online again, and asks for a file only once
+               // meanwhile.
+               if (dropout === 'the browser is offline') {
+                   const meanwhile = asked.filter(({at}) => at > goneAt && at < backAt);
+                   const urls = meanwhile.map(({url}) => url);
+                   assert.deepEqual(urls, [...new Set(urls)]);
+               }
                await until(async () => await alert.count() > 0 || await v.bank() === 1000);
                assert.equal(await alert.count(), 0);
                assert.ok(failed.length > 0, 'no request failed');
@@ -566,9 +575,12 @@ describe('the page', {concurrency: 3}, () => {
         ];
         for (const file of files) {
             for (const reply of [{status: 404}, {body: 'not the file'}]) {
-                await v.page.route(`**/app/${file}`, route => route.fulfill(reply));
+                let asked = 0;
+                await v.page.route(`**/app/${file}`, route => ++asked && route.fulfill(reply));
                 await v.page.goto(v.addresses.app);
                 assert.match(await v.page.getByRole('alert').innerText(), /nicht geladen/, file);
+                // A server that answers is not asked for longer, as if the network were gone.
+                assert.equal(asked, reply.status ? 3 : 1, file);
                 await v.page.unroute(`**/app/${file}`);
             }
         }
