@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "machine/machine.h"
 #include "platform/seeded_random.h"
@@ -122,6 +123,21 @@ val sound_names() {
     return names;
 }
 
+// The sounds' numbers in the order in which the page asks for their files: those that the first
+// games play first.
+val sound_order() {
+    val order = val::array();
+    std::vector<bool> listed(sound_library.size());
+    for (const Sound sound : sounds_first_heard) {
+        order.call<void>("push", sound.index());
+        listed[sound.index()] = true;
+    }
+    for (const Sound sound : sound_library) {
+        if (!listed[sound.index()]) order.call<void>("push", sound.index());
+    }
+    return order;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tirno) {
@@ -143,6 +159,7 @@ EMSCRIPTEN_BINDINGS(tirno) {
     constant("opaque", opaque);
     constant("storeName", std::string(Store::name));
     function("soundNames", sound_names);
+    function("soundOrder", sound_order);
     function("recordName", &Machine::record_name);
     function("fitPicture", fit_picture);
     function("toPicture", to_picture);

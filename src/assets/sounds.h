@@ -197,6 +197,20 @@ inline constexpr Sound sounds_under_coins[] = {
 };
 // clang-format on
 
+// The sounds that the first games play, about in the order in which they are first heard: the
+// reels, a win, its coins and its risk on the first rungs, and the bonus bars' first points. A host
+// that brings the sounds over a slow link asks for these before the others, but for the longest
+// sound, which comes second: its bytes fill the link whenever the short ones wait for their
+// replies.
+// clang-format off
+inline constexpr Sound sounds_first_heard[] = {
+    s_walzen_start, s_win_50u_start, s_walzen_stop, s_win, s_bonus_1punkt, s_aussp_klein_start,
+    s_aussp_klein_stop, s_snd_nehmen, s_snd_coins, s_bonus_sprung, s_risiko_20, s_risiko_20b,
+    s_risiko_40, s_risiko_40b, s_risiko_90, s_risiko_90b, s_risiko_190, s_risiko_190b, s_win_sprung,
+    s_bonus_aussp_start, s_bonus_aussp_stop,
+};
+// clang-format on
+
 // The name of a take's file, without its type: the sound's name, and from the second take on its
 // number, as in "snd_coins-2".
 inline std::string take_file(Sound sound, int take) {

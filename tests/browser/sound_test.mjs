@@ -248,9 +248,9 @@ async function notePlays() {
     await window.pageFiles.modules;
     const {Speaker} = await import('speaker.js');
     const {load, play} = Speaker.prototype;
-    Speaker.prototype.load = function(names) {
+    Speaker.prototype.load = function(names, ...rest) {
         window.soundNames = names;
-        load.call(this, names);
+        load.call(this, names, ...rest);
     };
     Speaker.prototype.play = function(index) {
         window.played.push(index);

@@ -43,7 +43,7 @@ class Host {
         const shown = new Promise(resolve => this.#shown = resolve);
         const dataIn = new Promise(resolve => this.#dataIn = resolve);
         Promise.all([shown, dataIn]).then(() => {
-            if (!signal.aborted) this.speaker.load(wasm.soundNames());
+            if (!signal.aborted) this.speaker.load(wasm.soundNames(), wasm.soundOrder());
         });
         this.#seeWhetherDataIn();
 

@@ -15,18 +15,6 @@ const unnoticedDelay = 0.15;  // a sound that waits no longer than this still pl
 // each reply still carries the bytes of some while the others wait, and a request for the game
 // data waits for no more than one of them.
 const filesAtOnce = 6;
-// The sounds that the first games play, about in the order in which they are first heard: the
-// reels, a win, its coins and its risk on the first rungs, and the bonus bars' first points. They
-// are asked for before the others, but for the longest sound, which comes second: its bytes fill
-// the link whenever the short ones wait for their replies.
-// clang-format off
-const firstSounds = [
-    'walzen_start', 'win_50u_start', 'walzen_stop', 'win', 'bonus_1punkt', 'aussp_klein_start',
-    'aussp_klein_stop', 'snd_nehmen', 'snd_coins', 'bonus_sprung', 'risiko_20', 'risiko_20b',
-    'risiko_40', 'risiko_40b', 'risiko_90', 'risiko_90b', 'risiko_190', 'risiko_190b', 'win_sprung',
-    'bonus_aussp_start', 'bonus_aussp_stop',
-];
-// clang-format on
 // Seconds before a file that could not be had is asked for again; the pause doubles each time.
 const firstPause = 1;
 const longestPause = 60;
@@ -76,9 +64,9 @@ export class Speaker {
         signal.addEventListener('abort', () => this.#close());
     }
 
-    // Takes the names of each sound's takes, and asks for their files. An offline context decodes
-    // without a device, and so without a gesture.
-    load(names) {
+    // Takes the names of each sound's takes, and asks for their files in the order of the sounds'
+    // numbers in `order`. An offline context decodes without a device, and so without a gesture.
+    load(names, order) {
         const decoder = new OfflineAudioContext(1, 1, sampleRate);
         const fetchInTurn = inTurn(filesAtOnce);
         const take = async (index, name) => {
@@ -95,12 +83,6 @@ export class Speaker {
                 }
             }
         };
-        // A sound's first take bears its name.
-        const rank = index => {
-            const place = firstSounds.indexOf(names[index][0]);
-            return place < 0 ? firstSounds.length : place;
-        };
-        const order = names.map((_, index) => index).sort((a, b) => rank(a) - rank(b));
         for (const index of order) {
             Promise.all(names[index].map(name => take(index, name)))
                 .then(buffers => this.#arrive(index, new Takes(buffers)), () => {});
