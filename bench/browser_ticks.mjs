@@ -49,22 +49,30 @@ function watchFirstPicture() {
     });
 }
 
-// The first pictures of five loads, sorted, each timed from the moment the page is asked for: in a
-// fresh context, so nothing is cached, and over the link given where there is one.
+// Loads the page in a fresh context, so nothing is cached, over the link given where there is one,
+// with its first picture watched and `watch(argument)` run before the page's own scripts, and gives
+// what `measure` finds in it.
+async function loadFresh(browser, address, {device, link, watch, argument}, measure) {
+    const context = await browser.newContext(device);
+    await context.addInitScript(watchFirstPicture);
+    if (watch) await context.addInitScript(watch, argument);
+    const page = await context.newPage();
+    if (link) {
+        const devtools = await context.newCDPSession(page);
+        await devtools.send('Network.enable');
+        await devtools.send('Network.emulateNetworkConditions', link);
+    }
+    await page.goto(address);
+    const found = await page.evaluate(measure);
+    await context.close();
+    return found;
+}
+
+// The first pictures of five loads, sorted, each timed from the moment the page is asked for.
 async function firstPictures(browser, address, device, link) {
     const times = [];
     for (let run = 0; run < 5; ++run) {
-        const context = await browser.newContext(device);
-        await context.addInitScript(watchFirstPicture);
-        const page = await context.newPage();
-        if (link) {
-            const devtools = await context.newCDPSession(page);
-            await devtools.send('Network.enable');
-            await devtools.send('Network.emulateNetworkConditions', link);
-        }
-        await page.goto(address);
-        times.push(await page.evaluate(() => window.firstPicture));
-        await context.close();
+        times.push(await loadFresh(browser, address, {device, link}, () => window.firstPicture));
     }
     return times.sort((a, b) => a - b);
 }
@@ -146,24 +154,14 @@ async function sounds(browser, address, folder) {
     };
     for (const [name, link] of Object.entries({slow: slowLink, fast: undefined})) {
         const [files, decoded] = [[], []];
+        const load = {device: phone, link, watch: watchSounds, argument: names.length};
         for (let run = 0; run < 5; ++run) {
-            const context = await browser.newContext(phone);
-            await context.addInitScript(watchFirstPicture);
-            await context.addInitScript(watchSounds, names.length);
-            const page = await context.newPage();
-            if (link) {
-                const devtools = await context.newCDPSession(page);
-                await devtools.send('Network.enable');
-                await devtools.send('Network.emulateNetworkConditions', link);
-            }
-            await page.goto(address);
-            const [file, sound] = await page.evaluate(async () => {
+            const [file, sound] = await loadFresh(browser, address, load, async () => {
                 const first = await window.firstPicture;
                 return [await window.lastSoundFile - first, await window.lastSoundDecoded - first];
             });
             files.push(file);
             decoded.push(sound);
-            await context.close();
         }
         let line = `browser first picture to last sound on a ${name} link: file ${spread(files)}` +
             `, decoded ${spread(decoded)}`;
