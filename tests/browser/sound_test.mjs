@@ -293,6 +293,8 @@ const failures = {
 // after three rounds of that.
 const roundsFailed = 3;
 const triesInARound = 3;
+// The server's clock and the page's may each round a moment to the millisecond.
+const clockStep = 2;
 
 describe('a sound that cannot be had is silent, and asked for again', {concurrency: 4}, () => {
     for (const [failure, fail] of Object.entries(failures)) {
@@ -321,12 +323,13 @@ describe('a sound that cannot be had is silent, and asked for again', {concurren
             await until(() => page.evaluate(() => /^spiele=[1-9]/m.test(localStorage.tirno)));
             await came;
 
-            // The pause before each round is longer than the one before.
+            // The pause before each round is twice the one before, 1 s at first. A busy machine
+            // only lengthens a pause, so each is at least that long.
             const pauses = Array.from({length: roundsFailed - 1}, (_, round) => {
                 const first = (round + 1) * triesInARound;
                 return asked[first] - asked[first - 1];
             });
-            assert.ok(pauses.every((pause, i) => i === 0 || pause > pauses[i - 1] + 500),
+            assert.ok(pauses.every((pause, round) => pause >= 1000 * 2 ** round - clockStep),
                       `pauses of ${pauses.join(', ')} ms`);
             assert.ok(!(await page.evaluate(() => window.heard)).includes('walzen_start.mp3'));
 
