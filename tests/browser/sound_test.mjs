@@ -1,7 +1,7 @@
 // When the sound starts and ends, and what the mixer makes of it.
 
 import assert from 'node:assert/strict';
-import {readdirSync} from 'node:fs';
+import {readdirSync, readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {describe, it, test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -304,11 +304,19 @@ describe('a sound that cannot be had is silent, and asked for again', {concurren
             await page.addInitScript(listen);
             const path = '/app/sounds/walzen_start.mp3';
             const asked = [];
+            // What the page has played by the time that the file is at last asked for, before it
+            // can have come.
+            let heardWhileMissing;
             v.answer = (request, response) => {
                 if (new URL(request.url, 'http://site').pathname !== path) return false;
                 asked.push(Date.now());
-                if (asked.length > roundsFailed * triesInARound) return false;
-                fail(response);
+                if (asked.length <= roundsFailed * triesInARound) {
+                    fail(response);
+                    return true;
+                }
+                heardWhileMissing ??= page.evaluate(() => window.heard);
+                const file = readFileSync(join(site, path));
+                heardWhileMissing.then(() => response.end(file), () => response.end(file));
                 return true;
             };
             const came = page.waitForEvent('requestfinished', {
@@ -331,7 +339,7 @@ describe('a sound that cannot be had is silent, and asked for again', {concurren
             });
             assert.ok(pauses.every((pause, round) => pause >= 1000 * 2 ** round - clockStep),
                       `pauses of ${pauses.join(', ')} ms`);
-            assert.ok(!(await page.evaluate(() => window.heard)).includes('walzen_start.mp3'));
+            assert.ok(!(await heardWhileMissing).includes('walzen_start.mp3'));
 
             // It plays once it has come, in a game that the machine has played on into.
             await until(async () =>
