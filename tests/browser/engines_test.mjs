@@ -94,6 +94,7 @@ function screenOf(tab) {
             errors: window.pageErrors,
             size: [innerWidth, innerHeight],
             locks: Boolean(navigator.locks),
+            hidden: document.hidden,
         };
     });
 }
@@ -102,13 +103,23 @@ function screenOf(tab) {
 // moment.
 const bankOf = tab => screenOf(tab).then(({shown}) => bankIn(spritesIn(shown)), () => 0);
 
-// Waits for the machine's bank, and fails at once on an error of the page.
-function started(b, tab) {
-    return until(async () => {
-        const screen = await screenOf(tab).catch(() => ({errors: []}));
-        assert.deepEqual([...b.errors, ...screen.errors], []);
-        return screen.shown && bankIn(spritesIn(screen.shown));
-    });
+// Waits for the machine's bank, and fails at once on an error of the page. One that never comes
+// says what the page last showed, and whether it was hidden.
+async function started(b, tab) {
+    let last;
+    try {
+        return await until(async () => {
+            const screen =
+                await screenOf(tab).catch(error => ({errors: [], failed: String(error)}));
+            assert.deepEqual([...b.errors, ...screen.errors], []);
+            last = screen;
+            return screen.shown && bankIn(spritesIn(screen.shown));
+        });
+    } catch (error) {
+        const {text, hidden, machine, failed} = last ?? {};
+        error.message += `; the page last read ${JSON.stringify({text, hidden, machine, failed})}`;
+        throw error;
+    }
 }
 
 async function tap(tab, place) {
