@@ -222,17 +222,25 @@ function cpuTime() {
     return sum;
 }
 
-// Each page has a browser of its own, and plays for half a minute once its start is over.
-async function cpuOf(device, open) {
-    const browser = await launchChromium();
-    const page = await (await browser.newContext(device)).newPage();
-    await open(page);
+// The share of a core that the browsers take in half a minute of play, once `open` has begun it
+// and its start is over. `open` gives what ends it.
+async function cpuInPlay(open) {
+    const close = await open();
     await sleep(2000);
     const before = cpuTime();
     await sleep(30_000);
     const share = (cpuTime() - before) / 30e9;
-    await browser.close();
+    await close();
     return share;
+}
+
+// Each page has a browser of its own.
+function cpuOf(device, open) {
+    return cpuInPlay(async () => {
+        const browser = await launchChromium();
+        await open(await (await browser.newContext(device)).newPage());
+        return () => browser.close();
+    });
 }
 
 async function cpu(address, places) {
@@ -268,15 +276,12 @@ async function engineStart(engine, address) {
     }
 }
 
-async function engineCpuOf(engine, size, open) {
-    const browser = await launch(engine, size);
-    await open(browser);
-    await sleep(2000);
-    const before = cpuTime();
-    await sleep(30_000);
-    const share = (cpuTime() - before) / 30e9;
-    await browser.close();
-    return share;
+function engineCpuOf(engine, size, open) {
+    return cpuInPlay(async () => {
+        const browser = await launch(engine, size);
+        await open(browser);
+        return () => browser.close();
+    });
 }
 
 async function engineCpu(engine, address, places) {
