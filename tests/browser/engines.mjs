@@ -7,6 +7,7 @@
 import {spawn} from 'node:child_process';
 import {existsSync, readdirSync} from 'node:fs';
 import {delimiter, join} from 'node:path';
+import {setTimeout as sleep} from 'node:timers/promises';
 import puppeteer from 'puppeteer-core';
 import {Capabilities, WebDriver} from 'selenium-webdriver';
 import http from 'selenium-webdriver/http/index.js';
@@ -22,6 +23,13 @@ function program(names, folders = process.env.PATH.split(delimiter)) {
     const found = folders.flatMap(folder => names.map(name => join(folder, name))).find(existsSync);
     if (!found) throw new Error(`there is no ${names.join(' or ')} in ${folders.join(delimiter)}`);
     return found;
+}
+
+// Asks `probe` until it answers true, for a minute at most.
+async function until(probe, what) {
+    for (const end = Date.now() + 60_000; !(await probe()); await sleep(25)) {
+        if (Date.now() > end) throw new Error(`waited a minute in vain for ${what}`);
+    }
 }
 
 // Not every engine runs a script of the driver's before the page's own, so the stand-in serves
@@ -205,13 +213,22 @@ class WebKitBrowser {
         };
     }
 
-    // The window's inside takes the size; its frame and bars take what is left over.
+    // The window's inside takes the size; its frame and bars take what is left over. The page
+    // learns of its window's new size a while after the window has it, later on a busy machine.
     async #fit() {
         const window = this.session.manage().window();
-        await window.setRect(this.size);
-        const inside = await this.session.executeScript('return [innerWidth, innerHeight]');
-        const [width, height] = [this.size.width, this.size.height];
-        await window.setRect({width: 2 * width - inside[0], height: 2 * height - inside[1]});
+        const {width, height} = this.size;
+        const inside = () => this.session.executeScript('return [innerWidth, innerHeight]');
+        const {width: wide, height: high} = await window.getRect();
+        if (wide !== width || high !== height) {
+            const before = String(await inside());
+            await window.setRect(this.size);
+            await until(async () => String(await inside()) !== before, 'the page to hear of its size');
+        }
+        const [innerWidth, innerHeight] = await inside();
+        await window.setRect({width: 2 * width - innerWidth, height: 2 * height - innerHeight});
+        await until(async () => String(await inside()) === String([width, height]),
+                    `a page of ${width}x${height}`);
     }
 
     async close() {
