@@ -223,7 +223,8 @@ class WebKitBrowser {
         if (wide !== width || high !== height) {
             const before = String(await inside());
             await window.setRect(this.size);
-            await until(async () => String(await inside()) !== before, 'the page to hear of its size');
+            await until(async () => String(await inside()) !== before,
+                        'the page to hear of its size');
         }
         const [innerWidth, innerHeight] = await inside();
         await window.setRect({width: 2 * width - innerWidth, height: 2 * height - innerHeight});
