@@ -31,6 +31,14 @@ function keepErrors() {
     };
 }
 
+// Keeps what the page heard of taps, for a tap that starts no game.
+function keepTaps() {
+    window.heard = [];
+    for (const type of ['pointerdown', 'pointerup', 'pointercancel', 'blur']) {
+        addEventListener(type, () => window.heard.push(type), true);
+    }
+}
+
 // This computer's address on its network, from which a page is no secure context.
 function otherAddress() {
     const addresses = Object.values(networkInterfaces()).flat();
@@ -49,7 +57,7 @@ async function serve(t) {
             return exchange(variables);
         },
     });
-    serveWithScripts(server, site, [keepErrors, eavesdrop]);
+    serveWithScripts(server, site, [keepErrors, keepTaps, eavesdrop]);
     // The stand-in listens on loopback only; this passes the other address's connections on.
     const relay = createServer(socket => {
         const onward = createConnection(server.address().port, '127.0.0.1');
@@ -95,6 +103,7 @@ function screenOf(tab) {
             size: [innerWidth, innerHeight],
             locks: Boolean(navigator.locks),
             hidden: document.hidden,
+            heard: window.heard,
         };
     });
 }
@@ -118,6 +127,26 @@ async function started(b, tab) {
     } catch (error) {
         const {text, hidden, machine, failed} = last ?? {};
         error.message += `; the page last read ${JSON.stringify({text, hidden, machine, failed})}`;
+        throw error;
+    }
+}
+
+// Waits, after a tap on AUTOSTART, until `played` finds the game that it starts. One that never
+// comes says whether the page heard the tap, and when the machine last changed its screen.
+async function playedAfterTap(tab, played) {
+    let [last, shown, changed] = [{}, undefined, Date.now()];
+    try {
+        return await until(async () => {
+            const screen = await screenOf(tab).catch(() => last);
+            if (String(screen.shown) !== shown)
+                [shown, changed] = [String(screen.shown), Date.now()];
+            last = screen;
+            return played();
+        });
+    } catch (error) {
+        const {heard, hidden, text} = last;
+        error.message += `; the page heard ${JSON.stringify({heard, hidden, text})}, and its ` +
+            `screen last changed ${Date.now() - changed} ms before`;
         throw error;
     }
 }
@@ -176,7 +205,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
             const tab = await b.open(server.local[build]);
             await started(b, tab);
             await tap(tab, places.autostart);
-            await until(async () => (await newest(tab, server))?.games > 0);
+            await playedAfterTap(tab, async () => (await newest(tab, server))?.games > 0);
 
             const before = await newest(tab, server);
             await tab.reload();
@@ -187,7 +216,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
             });
             assert.equal(bank, (await newest(tab, server)).bank);
             await tap(tab, places.autostart);
-            await until(async () => {
+            await playedAfterTap(tab, async () => {
                 const record = await newest(tab, server);
                 assert.ok(record.games >= before.games, 'a game went back');
                 return record.games > before.games;
@@ -205,7 +234,7 @@ describe(`the builds in ${engine}`, {concurrency: 2}, () => {
                 assert.equal((await screenOf(first)).locks, locks === 'locks');
                 await started(b, first);
                 await tap(first, places.autostart);
-                await until(async () => (await newest(first, server))?.games > 0);
+                await playedAfterTap(first, async () => (await newest(first, server))?.games > 0);
 
                 const second = await b.open(address);
                 await waitsForTurn(second);
