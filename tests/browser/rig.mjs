@@ -73,6 +73,7 @@ class Visit {
     errors = [];
     hostsAsked = new Set();
     answer = () => false;
+    serve;  // the stand-in's own answer, which a test's `answer` may give later
     #timeHeld = false;
 
     async start({exchange = gameDataInMemory(), device = phone}) {
@@ -84,10 +85,10 @@ class Visit {
         this.server = await startStandIn({site, exchange: listen});
         // A test may answer a request itself, as a bad network would: `answer` returns whether it
         // has.
-        const [serve] = this.server.listeners('request');
+        [this.serve] = this.server.listeners('request');
         this.server.removeAllListeners('request');
         this.server.on('request', (request, response) => {
-            if (!this.answer(request, response)) serve(request, response);
+            if (!this.answer(request, response)) this.serve(request, response);
         });
         this.host = `127.0.0.1:${this.server.address().port}`;
         this.addresses = pageAddresses(this.host);

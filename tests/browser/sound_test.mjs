@@ -1,7 +1,7 @@
 // When the sound starts and ends, and what the mixer makes of it.
 
 import assert from 'node:assert/strict';
-import {readdirSync, readFileSync} from 'node:fs';
+import {readdirSync} from 'node:fs';
 import {join} from 'node:path';
 import {describe, it, test} from 'node:test';
 import {setTimeout as sleep} from 'node:timers/promises';
@@ -315,8 +315,8 @@ describe('a sound that cannot be had is silent, and asked for again', {concurren
                     return true;
                 }
                 heardWhileMissing ??= page.evaluate(() => window.heard);
-                const file = readFileSync(join(site, path));
-                heardWhileMissing.then(() => response.end(file), () => response.end(file));
+                const serve = () => v.serve(request, response);
+                heardWhileMissing.then(serve, serve);
                 return true;
             };
             const came = page.waitForEvent('requestfinished', {
