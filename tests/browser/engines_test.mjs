@@ -33,9 +33,9 @@ function keepErrors() {
 
 // Keeps what the page heard of taps, for a tap that starts no game.
 function keepTaps() {
-    window.heard = [];
+    window.taps = [];
     for (const type of ['pointerdown', 'pointerup', 'pointercancel', 'blur']) {
-        addEventListener(type, () => window.heard.push(type), true);
+        addEventListener(type, () => window.taps.push(type), true);
     }
 }
 
@@ -103,7 +103,7 @@ function screenOf(tab) {
             size: [innerWidth, innerHeight],
             locks: Boolean(navigator.locks),
             hidden: document.hidden,
-            heard: window.heard,
+            taps: window.taps,
         };
     });
 }
@@ -112,43 +112,49 @@ function screenOf(tab) {
 // moment.
 const bankOf = tab => screenOf(tab).then(({shown}) => bankIn(spritesIn(shown)), () => 0);
 
-// Waits for the machine's bank, and fails at once on an error of the page. One that never comes
-// says what the page last showed, and whether it was hidden.
-async function started(b, tab) {
-    let last;
+// Waits until `probe` finds what it looks for in the page's screen. One that never comes says what
+// `report` makes of the screen last read, or that the page did not answer, and why.
+async function untilOnScreen(tab, probe, report) {
+    let last = {};
     try {
         return await until(async () => {
-            const screen =
-                await screenOf(tab).catch(error => ({errors: [], failed: String(error)}));
-            assert.deepEqual([...b.errors, ...screen.errors], []);
-            last = screen;
-            return screen.shown && bankIn(spritesIn(screen.shown));
+            last = await screenOf(tab).catch(error => ({errors: [], failed: String(error)}));
+            return probe(last);
         });
     } catch (error) {
-        const {text, hidden, machine, failed} = last ?? {};
-        error.message += `; the page last read ${JSON.stringify({text, hidden, machine, failed})}`;
+        error.message += `; ${report(last)}`;
         throw error;
     }
 }
 
+// Waits for the machine's bank, and fails at once on an error of the page. One that never comes
+// says what the page last showed, and whether it was hidden.
+function started(b, tab) {
+    return untilOnScreen(
+        tab,
+        screen => {
+            assert.deepEqual([...b.errors, ...screen.errors], []);
+            return screen.shown && bankIn(spritesIn(screen.shown));
+        },
+        ({text, hidden, machine, failed}) =>
+            `the page last read ${JSON.stringify({text, hidden, machine, failed})}`);
+}
+
 // Waits, after a tap on AUTOSTART, until `played` finds the game that it starts. One that never
 // comes says whether the page heard the tap, and when the machine last changed its screen.
-async function playedAfterTap(tab, played) {
-    let [last, shown, changed] = [{}, undefined, Date.now()];
-    try {
-        return await until(async () => {
-            const screen = await screenOf(tab).catch(() => last);
-            if (String(screen.shown) !== shown)
+function playedAfterTap(tab, played) {
+    let [shown, changed] = [undefined, Date.now()];
+    return untilOnScreen(
+        tab,
+        screen => {
+            if (!screen.failed && String(screen.shown) !== shown) {
                 [shown, changed] = [String(screen.shown), Date.now()];
-            last = screen;
+            }
             return played();
-        });
-    } catch (error) {
-        const {heard, hidden, text} = last;
-        error.message += `; the page heard ${JSON.stringify({heard, hidden, text})}, and its ` +
-            `screen last changed ${Date.now() - changed} ms before`;
-        throw error;
-    }
+        },
+        ({taps, hidden, text, failed}) =>
+            `the page heard ${JSON.stringify({taps, hidden, text, failed})}, and its screen ` +
+            `last changed ${Date.now() - changed} ms before`);
 }
 
 async function tap(tab, place) {
