@@ -584,5 +584,8 @@ describe('the page', {concurrency: 3}, () => {
                 await v.page.unroute(`**/app/${file}`);
             }
         }
+        // The notice is the page's last word.
+        const errors = v.errors.filter(error => !error.startsWith('Failed to load resource'));
+        assert.deepEqual(errors, []);
     });
 });

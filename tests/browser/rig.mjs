@@ -53,12 +53,12 @@ export async function until(probe) {
 
 // Runs in the page before its own scripts. A fixed seed makes every run play the same games. The
 // page's modules can be imported by their names once its loader has them all, and the screen shows
-// nothing before the machine has started, later.
+// nothing before the machine has started, later. A page whose modules did not come says so itself.
 export async function eavesdrop() {
     crypto.getRandomValues = bytes => bytes.fill(7);
     if (!location.pathname.endsWith('/')) return;
     await new Promise(resolve => document.addEventListener('DOMContentLoaded', resolve));
-    await window.pageFiles.modules;
+    if (!await window.pageFiles.modules.then(() => true, () => false)) return;
     const {Screen} = await import('screen.js');
     const {show} = Screen.prototype;
     Screen.prototype.show = function(numbers) {
