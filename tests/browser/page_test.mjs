@@ -427,26 +427,29 @@ describe('the page', {concurrency: 3}, () => {
             v.assertClean();
         });
 
+        // As a network that has gone quiet for a file: given up about a minute after the file
+        // was last heard of, once it has been asked for again meanwhile. Each file stalls in a
+        // page of its own, all at once.
         it(`says that it could not load when every try at a file stalls, with ${locks}`,
            async t => {
-               const v = await visit(t);
-               if (locks === 'no locks') await withoutLocks(v);
                const cases = [
                    ['pictures-0.webp', 'half a body'],
                    ['main.js', 'no answer'],
                    ['turns.js', 'half a body'],
                    ['machine.js', 'no answer'],
                ];
-               // One file stalls at a time.
-               const answer = v.answer;
-               for (const [file, stall] of cases) {
-                   v.answer = answer;
+               await Promise.all(cases.map(async ([file, stall]) => {
+                   const v = await visit(t);
+                   if (locks === 'no locks') await withoutLocks(v);
                    const asked = stallFile(v, file, stall, Infinity);
+                   const began = Date.now();
                    await v.page.goto(v.addresses.app);
                    const notice = v.page.getByRole('alert');
                    assert.match(await notice.innerText(), /nicht geladen/, file);
-                   assert.equal(asked.times, 3, file);
-               }
+                   const waited = Date.now() - began;
+                   assert.ok(waited >= 55_000, `${file}: the page gave up after ${waited} ms`);
+                   assert.ok(asked.times >= 3, `${file}: asked for ${asked.times} times`);
+               }));
            });
     }
 
@@ -481,19 +484,28 @@ describe('the page', {concurrency: 3}, () => {
     // elsewhere each request fails. The browser's emulation fails only the requests that begin
     // while it is offline.
     const slowLink = {latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8};
+    // Or the network takes each request and answers none, as in a tunnel: the requests that it
+    // took stay unanswered once it is back.
     const dropouts = {
         'the browser is offline': (v, gone) =>
             v.devtools.send('Network.emulateNetworkConditions', {...slowLink, offline: gone}),
         'every request fails': (v, gone) => {
             v.answer = gone ? request => request.socket.destroy() : () => false;
         },
+        'every request hangs': (v, gone) => {
+            v.answer = () => gone;
+        },
     };
     const dropoutCases = [
         ['the browser is offline', 2],
         ['the browser is offline', 20],
         ['every request fails', 20],
+        ['every request hangs', 10],
         ['the browser is offline', Infinity],
+        ['every request hangs', Infinity],
     ];
+    // The pauses between the tries at a file grow to 4 s, so a dropout brings at most these.
+    const triesWithin = seconds => 2 + seconds / 2;
     for (const [dropout, seconds] of dropoutCases) {
         const outcome = seconds === Infinity ? 'says that it could not load' : 'plays';
         it(`${outcome} when the network goes for ${seconds} s as its files load, and ${dropout}`,
@@ -514,18 +526,29 @@ describe('the page', {concurrency: 3}, () => {
                if (seconds === Infinity) {
                    assert.match(await alert.innerText(), /nicht geladen/);
                    const waited = Date.now() - goneAt;
-                   assert.ok(waited >= 60_000, `the page gave up after ${waited} ms`);
+                   assert.ok(waited >= 55_000 && waited <= 70_000,
+                             `the page gave up after ${waited} ms`);
+                   const errors =
+                       v.errors.filter(error => !error.startsWith('Failed to load resource'));
+                   assert.deepEqual(errors, []);
                    return;
                }
                await sleep(1000 * seconds);
                const backAt = Date.now();
                await dropouts[dropout](v, false);
                // It waits for the browser to be online again, and asks for a file only once
-               // meanwhile.
+               // meanwhile, and again as soon as it is back. Elsewhere it pauses between its tries.
+               const meanwhile = asked.filter(({at}) => at > goneAt && at < backAt);
+               const urls = meanwhile.map(({url}) => url);
                if (dropout === 'the browser is offline') {
-                   const meanwhile = asked.filter(({at}) => at > goneAt && at < backAt);
-                   const urls = meanwhile.map(({url}) => url);
                    assert.deepEqual(urls, [...new Set(urls)]);
+                   const {at} = await until(() => asked.find(({at}) => at >= backAt));
+                   assert.ok(at - backAt < 10_000, `asked again ${at - backAt} ms after`);
+               } else {
+                   for (const url of new Set(urls)) {
+                       const tries = urls.filter(other => other === url).length;
+                       assert.ok(tries <= triesWithin(seconds), `${url} asked ${tries} times`);
+                   }
                }
                await until(async () => await alert.count() > 0 || await v.bank() === 1000);
                assert.equal(await alert.count(), 0);

@@ -289,10 +289,9 @@ const failures = {
     'stalls': () => {},
 };
 
-// The page tries a file three times before it gives up on it for a while, so the sound is not in
-// after three rounds of that.
-const roundsFailed = 3;
-const triesInARound = 3;
+// The page tries a sound's file once, and again after each of its growing pauses: it has no other
+// tries of its own in between. The sound is not in after three tries.
+const triesFailed = 3;
 // The server's clock and the page's may each round a moment to the millisecond.
 const clockStep = 2;
 
@@ -310,7 +309,7 @@ describe('a sound that cannot be had is silent, and asked for again', {concurren
             v.answer = (request, response) => {
                 if (new URL(request.url, 'http://site').pathname !== path) return false;
                 asked.push(Date.now());
-                if (asked.length <= roundsFailed * triesInARound) {
+                if (asked.length <= triesFailed) {
                     fail(response);
                     return true;
                 }
@@ -320,8 +319,8 @@ describe('a sound that cannot be had is silent, and asked for again', {concurren
                 return true;
             };
             const came = page.waitForEvent('requestfinished', {
-                predicate: request => new URL(request.url()).pathname === path &&
-                    asked.length > roundsFailed * triesInARound,
+                predicate: request =>
+                    new URL(request.url()).pathname === path && asked.length > triesFailed,
                 timeout: 300_000,
             });
 
@@ -331,13 +330,10 @@ describe('a sound that cannot be had is silent, and asked for again', {concurren
             await until(() => page.evaluate(() => /^spiele=[1-9]/m.test(localStorage.tirno)));
             await came;
 
-            // The pause before each round is twice the one before, 1 s at first. A busy machine
+            // The pause before each try is twice the one before, 1 s at first. A busy machine
             // only lengthens a pause, so each is at least that long.
-            const pauses = Array.from({length: roundsFailed - 1}, (_, round) => {
-                const first = (round + 1) * triesInARound;
-                return asked[first] - asked[first - 1];
-            });
-            assert.ok(pauses.every((pause, round) => pause >= 1000 * 2 ** round - clockStep),
+            const pauses = asked.slice(1, triesFailed + 1).map((at, i) => at - asked[i]);
+            assert.ok(pauses.every((pause, i) => pause >= 1000 * 2 ** i - clockStep),
                       `pauses of ${pauses.join(', ')} ms`);
             assert.ok(!(await heardWhileMissing).includes('walzen_start.mp3'));
 

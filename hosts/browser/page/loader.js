@@ -10,6 +10,7 @@
     // the headers of one nor a byte of a body. A slow network still brings some bytes every few
     // seconds, and a file that waits for a free connection behind the others waits while they
     // arrive, so only a network that has gone quiet for every file ends a try, not a long download.
+    // What the page itself does, a request begun or broken off, is no news of the network.
     const quietLimit = 10_000;
     let lastHeard = 0;
     const hear = () => {
@@ -19,23 +20,38 @@
     // How each kind of body that the page asks for is taken from a request.
     const responseTypes = {text: 'text', blob: 'blob', arrayBuffer: 'arraybuffer'};
 
+    // Fails a try that could not reach the server, or that the network left without an answer.
+    const networkFailure = (message, since) => Object.assign(new Error(message), {gone: since});
+
     // One request for a file. The request tells of the headers and of the chunks of the body as
     // they arrive, without handing them to the page, so the body is taken whole, as the browser
-    // stored it. A try that goes quiet is aborted.
-    const fetchOnce = (url, read) => new Promise((resolve, fail) => {
+    // stored it. A try that goes quiet is aborted, and so is one that has had no answer at all by
+    // `deadline`.
+    const fetchOnce = (url, read, deadline) => new Promise((resolve, fail) => {
         const request = new XMLHttpRequest();
         const begun = performance.now();
+        const quietSince = () => Math.max(begun, lastHeard);
+        let answered = false;
         let alarm;
         const watch = () => {
-            const left = Math.max(begun, lastHeard) + quietLimit - performance.now();
+            const end = answered ? quietSince() + quietLimit :
+                                   Math.min(quietSince() + quietLimit, deadline);
+            const left = end - performance.now();
             if (left > 0) {
                 alarm = setTimeout(watch, left);
                 return;
             }
-            fail(new Error(`${url}: nothing came for ${quietLimit} ms`));
+            fail(networkFailure(`${url}: nothing came for ${quietLimit} ms`, quietSince()));
             request.abort();
         };
-        request.onreadystatechange = request.onprogress = hear;
+        // A request that has been begun, has failed or has been broken off is in the state of
+        // one that has its headers, or is done, but has no status.
+        request.onreadystatechange = () => {
+            if (request.readyState < XMLHttpRequest.HEADERS_RECEIVED || !request.status) return;
+            answered = true;
+            hear();
+        };
+        request.onprogress = hear;
         request.onload = () => {
             if (request.status >= 200 && request.status < 300) {
                 resolve(request.response);
@@ -44,7 +60,7 @@
             }
         };
         // The browser gives no status when it could not reach the server at all.
-        request.onerror = () => fail(Object.assign(new Error(`${url}: no network`), {gone: true}));
+        request.onerror = () => fail(networkFailure(`${url}: no network`, quietSince()));
         request.onabort = () => fail(new Error(`${url}: failed`));
         request.onloadend = () => clearTimeout(alarm);
         request.open('GET', url);
@@ -55,13 +71,14 @@
 
     // A browser may break off a request that the head began, as while another tab of the page
     // closes, and a second request goes through. These are the pauses before the second and the
-    // third try.
+    // third try at a file that the server answers with an error status.
     const retryDelays = [100, 500];
 
-    // A network that is gone, as in a train or a lift, often comes back within a minute, which is
-    // about as long as a player waits for a page. Until then a file that could not reach the
-    // server is asked for again after these pauses, the last one repeated, or, where the browser
-    // knows that it is offline, once it is back online.
+    // A network that is gone, as in a train or a lift, or that takes the requests and answers none,
+    // as in a tunnel, often comes back within a minute, which is about as long as a player waits
+    // for a page. Until a minute after the network was last heard of, a file that could not reach
+    // the server is asked for again after these pauses, the last one repeated, or, where the
+    // browser knows that it is offline, once it is back online.
     const networkPauses = [100, 500, 1000, 2000, 4000];
     const networkPatience = 60_000;
     const networkBack = (failures, deadline) => new Promise(resume => {
@@ -76,22 +93,23 @@
     });
 
     // The body of one of the page's own files, as `read` says: 'text', 'blob' or 'arrayBuffer'. It
-    // is tried again, also when the body breaks off or stalls, before the page gives up; while the
-    // network is gone, for up to a minute. A caller that asks again later itself passes
-    // `{patient: false}`, and a file that could not reach the server then fails as any other.
-    const fetchFile = async (url, read, {patient = true} = {}) => {
+    // is tried again before the page gives up: three times where the server answers with an error,
+    // and while the network is gone, for up to a minute. A caller that asks again later on its own
+    // schedule passes `{once: true}`, and has the first failure.
+    const fetchFile = async (url, read, {once = false} = {}) => {
         let failures = 0;
         let networkFailures = 0;
-        let deadline;
+        let deadline = Infinity;
         for (;;) {
             try {
-                return await fetchOnce(url, read);
+                return await fetchOnce(url, read, deadline);
             } catch (failure) {
-                if (patient && failure.gone) {
+                if (once) throw failure;
+                if (failure.gone !== undefined) {
                     ++networkFailures;
-                    deadline ??= performance.now() + networkPatience;
+                    if (deadline === Infinity) deadline = failure.gone + networkPatience;
+                    if (performance.now() < deadline) await networkBack(networkFailures, deadline);
                     if (performance.now() >= deadline) throw failure;
-                    await networkBack(networkFailures, deadline);
                     continue;
                 }
                 if (failures === retryDelays.length) throw failure;

@@ -15,7 +15,8 @@ const unnoticedDelay = 0.15;  // a sound that waits no longer than this still pl
 // each reply still carries the bytes of some while the others wait, and a request for the game
 // data waits for no more than one of them.
 const filesAtOnce = 6;
-// Seconds before a file that could not be had is asked for again; the pause doubles each time.
+// Seconds before a file that could not be had is asked for again, the only tries at it that the
+// page makes; the pause doubles each time.
 const firstPause = 1;
 const longestPause = 60;
 
@@ -74,7 +75,7 @@ export class Speaker {
                 try {
                     // A file missing for a while is not waited for, but asked for again later.
                     const bytes = await fetchInTurn(
-                        () => fetchFile(`sounds/${name}.mp3`, 'arrayBuffer', {patient: false}));
+                        () => fetchFile(`sounds/${name}.mp3`, 'arrayBuffer', {once: true}));
                     return await decoder.decodeAudioData(bytes);
                 } catch {
                     this.#miss(index);
