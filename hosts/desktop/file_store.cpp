@@ -33,6 +33,8 @@ constexpr std::size_t largest_record = 64 * 1024;
 // As many as the kernel follows.
 constexpr int most_links = 40;
 constexpr int most_temporary_names = 100;
+// A signal may cut a call short now and then, but a call cut short at every try will never end.
+constexpr int most_interrupted_tries = 100;
 
 auto checked(auto result) {
     if (result < 0) throw std::system_error(errno, std::generic_category());
@@ -110,8 +112,8 @@ public:
     // Holds until the file is closed, and says false where the file system has no locks. Any other
     // failure throws, for it may hide another copy's lock.
     bool lock() const {
-        while (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EINTR) continue;
+        for (int tries = 1; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; ++tries) {
+            if (errno == EINTR && tries < most_interrupted_tries) continue;
             if (errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOSYS) return false;
             throw std::system_error(errno, std::generic_category());
         }
@@ -210,16 +212,17 @@ std::optional<struct stat> followed_status(const fs::path& folder) {
 // Whether the lock file of the builds before this one fails to open with this error for them too,
 // as they opened it, read-only, made where it was missing, neither following a link nor blocking,
 // and as this user: then none of them can hold it. ENOENT where it is not made means the folder
-// is gone; EACCES, EROFS and ELOOP that it cannot be read or made, or is a link; EISDIR, ENXIO and
-// ENODEV that it is a folder, a socket or a device without a driver; ENOSPC and EDQUOT, as it is
-// made, that it is missing and there is no room for it. Any other error, as where too many files
-// are open or the memory is full, says nothing of the file, and an older build may hold it.
+// is gone; EROFS and ELOOP that it cannot be made, or is a link; EISDIR, ENXIO and ENODEV that it
+// is a folder, a socket or a device without a driver; EACCES, ENOSPC and EDQUOT, as it is made,
+// that it is missing and cannot be made there. EACCES on a file that is there says only that this
+// user may not read it, and an older build that made it may hold it. Any other error, as where too
+// many files are open or the memory is full, says nothing of the file either.
 bool nobody_holds(const std::system_error& error, bool making) {
     switch (error.code().value()) {
+    case EACCES:
     case ENOSPC:
     case EDQUOT: return making;
     case ENOENT:
-    case EACCES:
     case EROFS:
     case ELOOP:
     case EISDIR:
@@ -235,11 +238,11 @@ bool nobody_holds(const std::system_error& error, bool making) {
 std::optional<File> old_lock_file(const File& folder) {
     const std::string name = std::string(Store::name) + ".lock";
     constexpr int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
-    for (int made = 0;;) {
+    for (int made = 0, tries = 1;; ++tries) {
         try {
             return File(folder, name, flags | made);
         } catch (const std::system_error& error) {
-            if (error.code() == std::errc::interrupted) continue;
+            if (error.code() == std::errc::interrupted && tries < most_interrupted_tries) continue;
             if (error.code() == std::errc::no_such_file_or_directory && made == 0) {
                 made = O_CREAT;
                 continue;

@@ -561,6 +561,7 @@ TEST_F(Disk, NothingPlantedInTheFolderLetsASecondCopyIn) {
             EXPECT_EQ(refusal(), "tirno is already running");
         }
         read_only = false;
+        EXPECT_FALSE(fs::exists(folder / "absent")) << "made where the link leads";
         fs::remove(lock);
     }
 }
@@ -621,6 +622,9 @@ TEST_F(Disk, AStoreThatCannotTakeItsLockDoesNotOpen) {
         lock_error = [error] { return error; };
         EXPECT_EQ(refusal(), cannot_lock + std::strerror(error));
     }
+    // The limit here only ends a store that keeps trying.
+    lock_error = [tries = 0]() mutable { return ++tries < 100'000 ? EINTR : 0; };
+    EXPECT_EQ(refusal(), cannot_lock + std::strerror(EINTR));
 
     lock_error = [cut = 2]() mutable { return cut-- > 0 ? EINTR : 0; };
     testing::internal::CaptureStderr();
@@ -638,9 +642,9 @@ TEST_F(Disk, AStoreThatCannotTakeItsLockDoesNotOpen) {
 TEST_F(Disk, TheOlderBuildsLockFileIsPassedOverOnlyWhereNobodyCanHoldIt) {
     put(old_record);
     const std::pair<int, bool> errors[] = {
-        {ENOENT, true},  {EACCES, true}, {EROFS, true},   {ELOOP, true},   {EISDIR, true},
-        {ENXIO, true},   {ENODEV, true}, {EMFILE, false}, {ENFILE, false}, {ENOMEM, false},
-        {ENOSPC, false}, {EIO, false},   {EPERM, false},  {ENOTDIR, false}};
+        {ENOENT, true},  {EROFS, true},   {ELOOP, true},   {EISDIR, true},  {ENXIO, true},
+        {ENODEV, true},  {EACCES, false}, {EMFILE, false}, {ENFILE, false}, {ENOMEM, false},
+        {ENOSPC, false}, {EIO, false},    {EPERM, false},  {ENOTDIR, false}};
     for (const auto& [error, passed_over] : errors) {
         SCOPED_TRACE(std::strerror(error));
         open_error = [error = error](std::string_view name, int) {
@@ -656,8 +660,9 @@ TEST_F(Disk, TheOlderBuildsLockFileIsPassedOverOnlyWhereNobodyCanHoldIt) {
         }
     }
 
-    // Where the file is missing and the disk has no room to make it, none of them has it either.
-    for (const int full : {ENOSPC, EDQUOT}) {
+    // Where the file is missing and cannot be made, for the folder may not be written or the disk
+    // has no room, none of them has it either.
+    for (const int full : {EACCES, ENOSPC, EDQUOT}) {
         SCOPED_TRACE(std::strerror(full));
         open_error = [full](std::string_view name, int flags) {
             return name == "tirno.lock" && (flags & O_CREAT) != 0 ? full : 0;
@@ -667,6 +672,13 @@ TEST_F(Disk, TheOlderBuildsLockFileIsPassedOverOnlyWhereNobodyCanHoldIt) {
         EXPECT_FALSE(fs::exists(folder / "tirno.lock"));
     }
 
+    // Cut short at every try, the open would never end; the limit here only ends a store that
+    // keeps trying.
+    open_error = [tries = 0](std::string_view name, int) mutable {
+        return name == "tirno.lock" && ++tries < 100'000 ? EINTR : 0;
+    };
+    EXPECT_EQ(refusal(),
+              "cannot lock " + (folder / "tirno").string() + ": " + std::strerror(EINTR));
     open_error = [cut = 2](std::string_view name, int) mutable {
         return name == "tirno.lock" && cut-- > 0 ? EINTR : 0;
     };
