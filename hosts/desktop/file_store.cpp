@@ -89,6 +89,10 @@ public:
     void rename(const std::string& from, const std::string& to) const {
         checked(::renameat(descriptor_, from.c_str(), descriptor_, to.c_str()));
     }
+    // Within this folder, to a name where nothing is, and throws EEXIST where something is.
+    void rename_to_free(const std::string& from, const std::string& to) const {
+        checked(::renameat2(descriptor_, from.c_str(), descriptor_, to.c_str(), RENAME_NOREPLACE));
+    }
     void remove(const std::string& name) const { ::unlinkat(descriptor_, name.c_str(), 0); }
 
     // The names in this folder.
@@ -502,14 +506,19 @@ fs::path FileStore::set_aside() {
     const std::string record = file_.filename();
     const std::string first = record + ".damaged";
     std::string kept = first;
-    for (int number = 2; folder.unfollowed_status(kept); ++number) {
-        kept = first + '.' + std::to_string(number);
-    }
-    try {
-        folder.rename(record, kept);
-    } catch (const std::system_error& error) {
-        // The player may have moved it meanwhile.
-        if (error.code() != std::errc::no_such_file_or_directory) throw;
+    for (int number = 2;; ++number) {
+        try {
+            folder.rename_to_free(record, kept);
+            break;
+        } catch (const std::system_error& error) {
+            if (error.code() == std::errc::file_exists) {
+                kept = first + '.' + std::to_string(number);
+                continue;
+            }
+            // The player may have moved it meanwhile.
+            if (error.code() == std::errc::no_such_file_or_directory) break;
+            throw;
+        }
     }
     damaged_ = false;
     return file_.parent_path() / kept;

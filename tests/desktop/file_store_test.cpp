@@ -65,6 +65,7 @@ int __real_fsync(int);
 int __real_close(int);
 int __real_rename(const char*, const char*);
 int __real_renameat(int, const char*, int, const char*);
+int __real_renameat2(int, const char*, int, const char*, unsigned);
 int __real_flock(int, int);
 int __real_unlink(const char*);
 int __real_unlinkat(int, const char*, int);
@@ -111,6 +112,12 @@ int __wrap_renameat(int from_folder, const char* from, int to_folder, const char
     return failing("rename") || in_guarded(to_folder, to)
                ? -1
                : __real_renameat(from_folder, from, to_folder, to);
+}
+int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to,
+                     unsigned flags) {
+    return failing("rename") || in_guarded(to_folder, to)
+               ? -1
+               : __real_renameat2(from_folder, from, to_folder, to, flags);
 }
 int __wrap_unlink(const char* path) {
     return failing("remove") || in_guarded(AT_FDCWD, path) ? -1 : __real_unlink(path);
@@ -492,6 +499,24 @@ TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
     store.write(new_record);
     EXPECT_EQ(text_of(), new_record);
     EXPECT_EQ(text_of("tirno.damaged"), "earlier");
+    EXPECT_EQ(text_of("tirno.damaged.2"), "damaged");
+}
+
+// Nor is a file made at the free name after the store found it free.
+TEST_F(Disk, AFileMadeAtTheNameThatADamagedRecordIsToTakeStays) {
+    put("damaged");
+    FileStore store(folder);
+    fails = [this, done = false](std::string_view operation) mutable {
+        if (operation == "rename" && !std::exchange(done, true))
+            put("made meanwhile", "tirno.damaged");
+        return false;
+    };
+    testing::internal::CaptureStderr();
+    store.keep_damaged();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "tirno: the game data are damaged; starting afresh, and keeping them as " +
+                  (folder / "tirno.damaged.2").string() + '\n');
+    EXPECT_EQ(text_of("tirno.damaged"), "made meanwhile");
     EXPECT_EQ(text_of("tirno.damaged.2"), "damaged");
 }
 
