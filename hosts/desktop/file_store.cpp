@@ -1,8 +1,10 @@
 // A save writes a temporary file, syncs it, renames it over the record and syncs the folder. A
 // record that is a link is saved through to the file at its end, in that file's folder, and that
-// folder is the one locked, also where the record has moved there since the start. Whatever the
-// store reads, saves, sets aside or removes there goes through the folders held open, never by
-// their names, which may lead elsewhere by then.
+// folder is the one locked, also where the record has moved there since the start. Each folder is
+// opened by its name once, and the folder at the end of a link through the one where the link is;
+// whatever the store reads, saves, sets aside or removes there goes through the folders held open,
+// never by their names, which may lead elsewhere by then. A save replaces only the file that the
+// store itself last read or wrote there, as it was then.
 #include "desktop/file_store.h"
 
 #include <dirent.h>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -85,6 +88,26 @@ public:
         throw std::system_error(errno, std::generic_category());
     }
 
+    // What the link of this name in this folder holds.
+    fs::path read_link(const std::string& name) const {
+        std::string text(PATH_MAX, '\0');
+        const ssize_t size =
+            checked(::readlinkat(descriptor_, name.c_str(), text.data(), text.size()));
+        if (static_cast<std::size_t>(size) == text.size()) {
+            throw std::system_error(ENAMETOOLONG, std::generic_category());
+        }
+        text.resize(size);
+        return text;
+    }
+
+    // Where this folder is now, whatever name it was opened by; none where that cannot be told.
+    std::optional<fs::path> where() const {
+        std::error_code trouble;
+        fs::path place = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor_), trouble);
+        if (trouble || place.is_relative()) return std::nullopt;
+        return place;
+    }
+
     // Within this folder.
     void rename(const std::string& from, const std::string& to) const {
         checked(::renameat(descriptor_, from.c_str(), descriptor_, to.c_str()));
@@ -153,16 +176,24 @@ bool is_record_in(const File& folder, const std::string& name) {
     return status.has_value();
 }
 
+// A record as it was read or written, and the file that held it.
+struct Record {
+    struct stat status;
+    std::string text;
+};
+
 // Without blocking, and no further than a record reaches, for a huge file would fill the memory.
 // None where nothing is there, as at the end of a link to a file not yet made: a first start.
-std::optional<std::string> read_record(const File& folder, const std::string& name) {
+std::optional<Record> read_record(const File& folder, const std::string& name) {
     if (!is_record_in(folder, name)) return std::nullopt;
     const File record(folder, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-    expect_file(record.status());
-    return record.read(largest_record);
+    const struct stat status = record.status();
+    expect_file(status);
+    return Record{status, record.read(largest_record)};
 }
 
-// The file that a save replaces: the record itself, or the file at the end of its links.
+// The file that a save replaces, by its name: the record itself, or the file at the end of its
+// links.
 fs::path target_of(fs::path file) {
     for (int links = 0; fs::is_symlink(fs::symlink_status(file)); ++links) {
         if (links == most_links) throw std::system_error(ELOOP, std::generic_category());
@@ -171,12 +202,12 @@ fs::path target_of(fs::path file) {
     return file;
 }
 
-std::string temporary_prefix(const fs::path& target) {
-    return target.filename().string() + ".new.";
+std::string temporary_prefix(const std::string& target) {
+    return target + ".new.";
 }
 
 // Whether the name is one that a save of the target gives its temporary file, by any process.
-bool is_temporary(std::string_view name, const fs::path& target) {
+bool is_temporary(std::string_view name, const std::string& target) {
     const std::string prefix = temporary_prefix(target);
     if (!name.starts_with(prefix)) return false;
     name.remove_prefix(prefix.size());
@@ -189,7 +220,7 @@ bool is_temporary(std::string_view name, const fs::path& target) {
 }
 
 // Whatever cannot be removed stays, for it keeps no save from taking a fresh name.
-void remove_temporaries(const File& folder, const fs::path& target) {
+void remove_temporaries(const File& folder, const std::string& target) {
     std::vector<std::string> names;
     try {
         names = folder.names();
@@ -257,6 +288,11 @@ std::optional<File> old_lock_file(const File& folder) {
     }
 }
 
+// A lock that cannot be taken, where a failure to open a folder or a file is a `std::system_error`.
+struct Refused : std::system_error {
+    explicit Refused(const std::system_error& error) : std::system_error(error) {}
+};
+
 std::runtime_error refusal(const fs::path& record, const std::system_error& error) {
     if (error.code() == std::errc::operation_would_block) {
         return std::runtime_error("tirno is already running");
@@ -264,16 +300,17 @@ std::runtime_error refusal(const fs::path& record, const std::system_error& erro
     return std::runtime_error("cannot lock " + record.string() + ": " + error.code().message());
 }
 
-// An open file or folder as it was when it was taken.
-struct Taken {
+// An open file or folder as it was when it was opened.
+struct Held {
+    explicit Held(File opened) : file(std::move(opened)), status(file.status()) {}
+
     File file;
     struct stat status;
 };
 
-Taken opened_folder(const fs::path& path) {
-    File folder(path, O_RDONLY | O_DIRECTORY);
-    const struct stat status = folder.status();
-    return {std::move(folder), status};
+// The place of the name in the folder as it is now, or as it was named where that cannot be told.
+fs::path place_of(const File& folder, const fs::path& named) {
+    return folder.where().value_or(named.parent_path()) / named.filename();
 }
 
 }  // namespace
@@ -283,63 +320,101 @@ Taken opened_folder(const fs::path& path) {
 // also beside a target of the same name, which such a build with that data folder would lock.
 class FileStore::Hold {
 public:
-    // Takes over from `kept` what it holds already, for a second lock of a file would fail against
-    // this store's own. Throws a `std::system_error` where a lock cannot be taken.
-    Hold(const fs::path& record, const fs::path& target, File folder, Hold* kept)
-        : named_in_(opened_folder(record.parent_path())),
-          folder_(take_folder(std::move(folder), target.parent_path(), kept)) {
+    // Opens the folders and lock files, then takes over from `kept` what it holds already, for a
+    // second lock of a file would fail against this store's own, and locks the rest. Throws a
+    // `std::system_error` where something cannot be opened, and `Refused` where a lock cannot be
+    // taken; what `kept` holds stays there until the locks are taken.
+    Hold(const fs::path& record, Hold* kept)
+        : named_in_(File(record.parent_path(), O_RDONLY | O_DIRECTORY)) {
+        follow_links(record);
         std::vector<const File*> lock_folders = {&named_in_.file};
-        if (target != record && target.filename() == record.filename()) {
-            lock_folders.push_back(&folder_.file);
+        if (target_ != record && target_.filename() == record.filename()) {
+            lock_folders.push_back(&folder().file);
         }
+        std::vector<Held> lock_files;
         for (const File* lock_folder : lock_folders) {
-            std::optional<File> lock_file = old_lock_file(*lock_folder);
-            if (!lock_file) continue;
-            const struct stat status = lock_file->status();
-            if (holds(status)) continue;
-            std::optional<Taken> held = taken_from(kept, status);
-            if (!held) {
-                lock_file->lock();
-                held = Taken{std::move(*lock_file), status};
+            if (std::optional<File> lock_file = old_lock_file(*lock_folder)) {
+                lock_files.emplace_back(std::move(*lock_file));
             }
-            lock_files_.push_back(std::move(*held));
+        }
+        try {
+            take_folder(kept);
+            for (Held& lock_file : lock_files) {
+                if (holds(lock_file.status)) continue;
+                std::optional<Held> held = taken_from(kept, lock_file.status);
+                if (!held) {
+                    lock_file.file.lock();
+                    held = std::move(lock_file);
+                }
+                lock_files_.push_back(std::move(*held));
+            }
+        } catch (const std::system_error& error) {
+            throw Refused(error);
         }
     }
 
-    // Whether the record is still named in the folder and its links still end in the folder that
-    // this holds.
+    // Whether the record is still named in the folder and its links still end at the same name in
+    // the folder that this holds.
     bool covers(const fs::path& record, const fs::path& target) const {
+        if (target.filename() != target_name_) return false;
         const std::optional<struct stat> named_in = followed_status(record.parent_path());
         if (!named_in || !same_file(*named_in, named_in_.status)) return false;
         if (target.parent_path() == record.parent_path()) {
-            return same_file(*named_in, folder_.status);
+            return same_file(*named_in, folder().status);
         }
         const std::optional<struct stat> ends_in = followed_status(target.parent_path());
-        return ends_in && same_file(*ends_in, folder_.status);
+        return ends_in && same_file(*ends_in, folder().status);
     }
 
-    // The folder where the record's links end, which a save writes through.
-    const File& folder() const { return folder_.file; }
+    // The folder where the record's links end, which a save writes through, and the name of the
+    // file there.
+    const File& folder_file() const { return folder().file; }
+    const std::string& target_name() const { return target_name_; }
+    // Where that file is now.
+    fs::path target_place() const { return place_of(folder().file, target_); }
     // The folder where the record is named, where a damaged one is set aside.
     const File& named_in() const { return named_in_.file; }
 
 private:
-    static Taken take_folder(File folder, const fs::path& path, Hold* kept) {
-        const struct stat status = folder.status();
-        if (std::optional<Taken> held = taken_from(kept, status)) return std::move(*held);
-        if (!folder.lock()) {
-            report("the file system of " + path.string() +
-                   " has no locks, so nothing keeps a second copy from undoing this one's games");
+    // Each link is read in the folder held where it is, and the folder at its end is opened from
+    // there.
+    void follow_links(const fs::path& record) {
+        target_ = record;
+        target_name_ = record.filename();
+        for (int links = 0;; ++links) {
+            const File& at = folder().file;
+            const std::optional<struct stat> status = at.unfollowed_status(target_name_);
+            if (!status || !S_ISLNK(status->st_mode)) return;
+            if (links == most_links) throw std::system_error(ELOOP, std::generic_category());
+            const fs::path link = at.read_link(target_name_);
+            target_ = target_.parent_path() / link;
+            target_name_ = link.filename();
+            if (link.has_parent_path()) {
+                File next(at, link.parent_path(), O_RDONLY | O_DIRECTORY);
+                elsewhere_.emplace(std::move(next));
+            }
         }
-        return {std::move(folder), status};
     }
 
-    static std::optional<Taken> taken_from(Hold* kept, const struct stat& status) {
+    Held& folder() { return elsewhere_ ? *elsewhere_ : named_in_; }
+    const Held& folder() const { return elsewhere_ ? *elsewhere_ : named_in_; }
+
+    void take_folder(Hold* kept) {
+        Held& folder = this->folder();
+        if (std::optional<Held> held = taken_from(kept, folder.status)) {
+            folder = std::move(*held);
+        } else if (!folder.file.lock()) {
+            report("the file system of " + target_.parent_path().string() +
+                   " has no locks, so nothing keeps a second copy from undoing this one's games");
+        }
+    }
+
+    static std::optional<Held> taken_from(Hold* kept, const struct stat& status) {
         if (kept == nullptr) return std::nullopt;
-        if (same_file(kept->folder_.status, status)) return std::move(kept->folder_);
+        if (same_file(kept->folder().status, status)) return std::move(kept->folder());
         for (auto held = kept->lock_files_.begin(); held != kept->lock_files_.end(); ++held) {
             if (!same_file(held->status, status)) continue;
-            Taken taken = std::move(*held);
+            Held taken = std::move(*held);
             kept->lock_files_.erase(held);
             return taken;
         }
@@ -347,15 +422,19 @@ private:
     }
 
     bool holds(const struct stat& status) const {
-        return same_file(folder_.status, status) ||
+        return same_file(folder().status, status) ||
                std::any_of(lock_files_.begin(), lock_files_.end(),
-                           [&status](const Taken& held) { return same_file(held.status, status); });
+                           [&status](const Held& held) { return same_file(held.status, status); });
     }
 
-    Taken named_in_;
-    // These are locked unless their file system has no locks.
-    Taken folder_;
-    std::vector<Taken> lock_files_;  // the older builds' lock files
+    Held named_in_;
+    // The folder at the end of the record's links, where that is another one than `named_in_`.
+    std::optional<Held> elsewhere_;
+    fs::path target_;  // by the names that led there
+    std::string target_name_;
+    // These are locked unless their file system has no locks: the folder at the end of the links,
+    // and the older builds' lock files.
+    std::vector<Held> lock_files_;
 };
 
 // By the rules for these folders, a value that is empty or relative counts as none.
@@ -387,47 +466,51 @@ FileStore::FileStore(const std::optional<fs::path>& folder) {
                ", so nothing will be kept: " + trouble.message());
         return;
     }
-    fs::path target;
     try {
-        target = target_of(file_);
-        place_ = std::make_unique<Hold>(
-            file_, target, File(target.parent_path(), O_RDONLY | O_DIRECTORY), nullptr);
+        hold_ = std::make_unique<Hold>(file_, nullptr);
     } catch (const std::system_error& error) {
         throw refusal(file_, error);
     }
-    const File& held = place_->folder();
+    const File& held = hold_->folder_file();
+    std::optional<Record> found;
     try {
-        on_disk_ = read_record(held, target.filename());
+        found = read_record(held, hold_->target_name());
     } catch (const std::system_error& error) {
         cannot_read(file_, error.code().message());
     } catch (const NotAFile& error) {
         cannot_read(file_, error.what());
     }
-    if (on_disk_ && on_disk_->size() > largest_record) {
-        cannot_read(file_, "it is far larger than any record");
+    if (found) {
+        if (found->text.size() > largest_record) {
+            cannot_read(file_, "it is far larger than any record");
+        }
+        own_ = Own{found->status.st_dev, found->status.st_ino, found->text};
+        on_disk_ = std::move(found->text);
     }
-    remove_temporaries(held, target);
+    remove_temporaries(held, hold_->target_name());
 }
 
 FileStore::~FileStore() = default;
 
 void FileStore::write(std::string_view record) {
-    if (!place_) return;
+    if (!hold_) return;
     const auto failed = [this](const std::string& trouble) {
         on_disk_.reset();
         if (std::exchange(failing_, true)) return;
         report("cannot save " + file_.string() + ", and will keep trying: " + trouble);
     };
     try {
-        fs::path target = follow();
+        follow();
         // Where no record is there, the one on the disk is not the one known, and is saved anew.
-        if (on_disk_ == record && is_record_in(place_->folder(), target.filename())) return;
+        if (on_disk_ == record && is_record_in(hold_->folder_file(), hold_->target_name())) return;
         on_disk_.reset();
         if (damaged_) {
-            set_aside();
-            target = follow();
+            if (const std::optional<fs::path> kept = set_aside()) {
+                report("the damaged game data are kept as " + kept->string());
+            }
+            follow();
         }
-        save(target, record);
+        save(record);
         on_disk_ = record;
         failing_ = false;
     } catch (const std::system_error& error) {
@@ -439,34 +522,38 @@ void FileStore::write(std::string_view record) {
 
 // A record moved since the hold was taken, with its folder or by a link, is saved only under the
 // locks of where it lives now, and they are held from then on, lest another copy start there. Where
-// another copy holds them, this one must stop, the record left as it is.
-fs::path FileStore::follow() {
-    fs::path target = target_of(file_);
-    if (place_->covers(file_, target)) return target;
+// another copy holds them, this one must stop, the record left as it is. Where a folder or a lock
+// file cannot be opened there, nothing is saved until it can.
+void FileStore::follow() {
+    if (hold_->covers(file_, target_of(file_))) return;
     fs::create_directories(file_.parent_path());
-    target = target_of(file_);
-    File folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
     try {
-        place_ = std::make_unique<Hold>(file_, target, std::move(folder), place_.get());
-    } catch (const std::system_error& error) {
+        hold_ = std::make_unique<Hold>(file_, hold_.get());
+    } catch (const Refused& error) {
         throw refusal(file_, error);
     }
     on_disk_.reset();  // What is there is another record, or none.
-    return target;
+    damaged_ = false;  // The damaged record is not where the store holds now.
 }
 
 // Through the held folder, so that a folder put in the place of that one since is never written.
-void FileStore::save(const fs::path& target, std::string_view record) {
-    const File& folder = place_->folder();
-    const std::string file = target.filename();
-    is_record_in(folder, file);  // Throws where something else is there.
+void FileStore::save(std::string_view record) {
+    const File& folder = hold_->folder_file();
+    const std::string& file = hold_->target_name();
+    // Throws where something else than a regular file is there.
+    const std::optional<Record> there = read_record(folder, file);
+    if (there && !(own_ && own_->device == there->status.st_dev &&
+                   own_->inode == there->status.st_ino && own_->text == there->text)) {
+        throw std::runtime_error("other game data are at " + hold_->target_place().string() +
+                                 ", so this copy ends and leaves them as they are");
+    }
 
     // A fresh name, made here and now, so that no file or link planted beside the record is used.
     std::string temporary;
     std::optional<File> fresh;
     for (int number = 0; !fresh; ++number) {
         temporary =
-            temporary_prefix(target) + std::to_string(::getpid()) + '.' + std::to_string(number);
+            temporary_prefix(file) + std::to_string(::getpid()) + '.' + std::to_string(number);
         try {
             fresh.emplace(folder, temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         } catch (const std::system_error& error) {
@@ -476,8 +563,10 @@ void FileStore::save(const fs::path& target, std::string_view record) {
     try {
         fresh->write(record);
         fresh->sync();
+        const struct stat status = fresh->status();
         fresh->close();
         folder.rename(temporary, file);
+        own_ = Own{status.st_dev, status.st_ino, std::string(record)};
     } catch (const std::system_error&) {
         folder.remove(temporary);
         throw;
@@ -486,23 +575,26 @@ void FileStore::save(const fs::path& target, std::string_view record) {
 }
 
 void FileStore::keep_damaged() {
-    if (!place_) return;
+    if (!hold_) return;
     on_disk_.reset();
+    own_.reset();  // A damaged record is not the store's to replace, only to set aside.
     damaged_ = true;
     try {
-        report("the game data are damaged; starting afresh, and keeping them as " +
-               set_aside().string());
+        const std::optional<fs::path> kept = set_aside();
+        report("the game data are damaged; starting afresh" +
+               (kept ? ", and keeping them as " + kept->string() : std::string()));
     } catch (const std::system_error& error) {
         failing_ = true;
         report("the game data are damaged; starting afresh, but not saving until " +
-               file_.string() + " can be moved aside: " + error.code().message());
+               place_of(hold_->named_in(), file_).string() +
+               " can be moved aside: " + error.code().message());
     }
 }
 
 // Moves the file to the first free name of "tirno.damaged", "tirno.damaged.2" and so on, within
-// the folder held where the record is named.
-fs::path FileStore::set_aside() {
-    const File& folder = place_->named_in();
+// the folder held where the record is named, and says where it is now; none where it is gone.
+std::optional<fs::path> FileStore::set_aside() {
+    const File& folder = hold_->named_in();
     const std::string record = file_.filename();
     const std::string first = record + ".damaged";
     std::string kept = first;
@@ -515,13 +607,14 @@ fs::path FileStore::set_aside() {
                 kept = first + '.' + std::to_string(number);
                 continue;
             }
+            damaged_ = error.code() != std::errc::no_such_file_or_directory;
             // The player may have moved it meanwhile.
-            if (error.code() == std::errc::no_such_file_or_directory) break;
+            if (!damaged_) return std::nullopt;
             throw;
         }
     }
     damaged_ = false;
-    return file_.parent_path() / kept;
+    return place_of(folder, file_.parent_path() / kept);
 }
 
 }  // namespace tirno::desktop

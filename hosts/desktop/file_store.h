@@ -3,6 +3,8 @@
 // undo each other's games.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,22 +30,30 @@ public:
 
     std::string read() override { return on_disk_.value_or(""); }
     // Looks where the record lives at every call, also where it is saved already. Throws where it
-    // has moved to a folder that another copy holds or that cannot be locked, for the app must not
-    // play on there.
+    // has moved to a folder that another copy holds or that cannot be locked, or where a record is
+    // there that this store did not read or write itself, for the app must not play on there.
     void write(std::string_view record) override;
     void keep_damaged() override;
 
 private:
-    // The locks that keep other copies off the record, from before it is read until the store ends.
+    // The folders where the record is named and where it lives, open, and the locks that keep other
+    // copies off the record, from before it is read until the store ends.
     class Hold;
+    // The record that this store last read or wrote, and the file that held it.
+    struct Own {
+        dev_t device;
+        ino_t inode;
+        std::string text;
+    };
 
-    // Where the record lives now, under the locks of that place. Throws where they cannot be taken.
-    std::filesystem::path follow();
-    void save(const std::filesystem::path& target, std::string_view record);
-    std::filesystem::path set_aside();
+    // Holds where the record lives now. Throws where it cannot be locked there.
+    void follow();
+    void save(std::string_view record);
+    std::optional<std::filesystem::path> set_aside();
 
     std::filesystem::path file_;
-    std::unique_ptr<Hold> place_;  // its folders, open and locked; none where nothing is kept
+    std::unique_ptr<Hold> hold_;          // none where nothing is kept
+    std::optional<Own> own_;              // none where what is there is not the store's to replace
     std::optional<std::string> on_disk_;  // the record that the disk is known to hold
     bool damaged_ = false;                // the file must be set aside before anything replaces it
     bool failing_ = false;                // the player has been told, and is not told at every pass

@@ -189,7 +189,8 @@ holds_the_folder_where_its_record_moves() {
 
 # A copy that rests, and so saves nothing new, still holds its record where it lives now. Relinked to
 # a record that another copy plays, it ends without a save, and the other keeps its games; relinked
-# to a record that nobody plays, it holds that one from its next pass, and a copy started there ends.
+# to another record that nobody plays, it ends too and leaves that record as it is; relinked to a
+# folder without a record, it holds that one from its next pass, and a copy started there ends.
 holds_its_record_relinked_while_it_rests() {
     local folder=${store%/*} other=$work/other/tirno/tirno first second
     mkdir -p "${other%/*}"
@@ -210,15 +211,49 @@ holds_its_record_relinked_while_it_rests() {
 
     ln -sfn "$work/mine" "$folder"
     start_app
-    first=$app
     relink_data_folder "${other%/*}"
-    await eval 'grep -qsx spiele=5002 "$other"'
-    XDG_DATA_HOME=$work/other refuses 'tirno is already running' "$build/tirno"
+    stops_saying_only "^tirno: other game data are at $other, so this copy ends and leaves them"
+    grep -qx spiele=1002 "$other" || fail "the other record was replaced"
+
+    local empty=$work/empty/tirno
+    mkdir -p "$empty"
+    ln -sfn "$work/mine" "$folder"
+    start_app
+    first=$app
+    relink_data_folder "$empty"
+    await eval 'grep -qsx spiele=5002 "$empty/tirno"'
+    XDG_DATA_HOME=${empty%/*} refuses 'tirno is already running' "$build/tirno"
     app=$first
     stop_app
-    grep -qx spiele=5002 "$other" || fail "the resting copy's games are lost"
+    grep -qx spiele=5002 "$empty/tirno" || fail "the resting copy's games are lost"
     rm "$folder"
     mv "$work/mine" "$folder"
+}
+
+# Its folder swapped between games for one that holds another record, a copy ends and says why: the
+# other record stays as it was, and the moved folder holds every game played before the swap. The
+# copy is stopped for the swap, so that it never finds the folder missing.
+leaves_another_record_in_a_folder_swapped_in() {
+    local folder=${store%/*} played
+    # A fresh record, so that its first save tells that the buttons take the click.
+    rm -f "$store"
+    start_app
+    await stored spiele=0
+    click autostart
+    await stored 'spiele=[1-9][0-9]*'
+    mkdir "$work/swapped_in"
+    sed 's/^spiele=.*/spiele=1000/' "$store" >"$work/swapped_in/tirno"
+    cp "$work/swapped_in/tirno" "$work/other_record"
+    kill -STOP "$app"
+    played=$(games)
+    mv "$folder" "$folder.old"
+    mv "$work/swapped_in" "$folder"
+    kill -CONT "$app"
+    stops_saying_only "^tirno: other game data are at $store, so this copy ends and leaves them"
+    cmp -s "$store" "$work/other_record" || fail "the other record was changed"
+    (($(sed -n 's/^spiele=//p' "$folder.old/tirno") >= played)) || fail "games before the swap lost"
+    rm -r "$folder"
+    mv "$folder.old" "$folder"
 }
 
 # No record is at risk where no data folder can be made, nor where none is named by a full path.
@@ -281,6 +316,7 @@ start_display 1280 800
 for check in plays_and_keeps_its_game_data keeps_a_damaged_store plays_without_an_audio_device \
     refuses_to_start_without_what_it_needs refuses_a_second_copy \
     holds_the_folder_where_its_record_moves holds_its_record_relinked_while_it_rests \
+    leaves_another_record_in_a_folder_swapped_in \
     plays_without_a_data_folder starts_afresh_through_a_link_to_no_record rests_while_hidden; do
     echo "$check"
     "$check"

@@ -232,30 +232,35 @@ TEST_F(Disk, ASaveSyncsAroundItsRenameAndOnlyWhenTheRecordIsNew) {
         EXPECT_EQ(store.read(), old_record);
         EXPECT_EQ(operations_of_saving(store, old_record), "");
         EXPECT_EQ(operations_of_saving(store, new_record),
-                  "open write write fsync close rename fsync ");
+                  "open close open write write fsync close rename fsync ");
         EXPECT_EQ(operations_of_saving(store, new_record), "");
     }
     EXPECT_EQ(FileStore(folder).read(), new_record);
 }
 
-// What the file holds before an operation is what a kill at that point would leave.
+// What the file holds before an operation is what a kill at that point would leave. Only the close
+// of the record that the save reads first does not fail the save.
 TEST_F(Disk, WhicheverOperationFailsTheRecordIsWholeAndTheNextPassSavesIt) {
     const auto expect_whole = [this] {
         EXPECT_TRUE(text_of() == old_record || text_of() == new_record) << text_of();
     };
-    constexpr int operations_that_count = 7;
+    constexpr int operations_that_count = 9;
     for (int doomed = 0; doomed < operations_that_count; ++doomed) {
         SCOPED_TRACE(doomed);
         put(old_record);
         FileStore store(folder);
+        testing::internal::CaptureStderr();
         fails = [&, done = 0](std::string_view) mutable {
             expect_whole();
             return done++ == doomed;
         };
         store.write(new_record);
+        fails = nullptr;
+        const bool failed = !testing::internal::GetCapturedStderr().empty();
+        EXPECT_EQ(failed, doomed != 1);
         expect_whole();
         EXPECT_EQ(names(), (std::set<std::string>{"tirno", "tirno.lock"}));
-        EXPECT_NE(operations_of_saving(store, new_record), "");
+        EXPECT_EQ(!operations_of_saving(store, new_record).empty(), failed);
         EXPECT_EQ(text_of(), new_record);
     }
 }
@@ -312,6 +317,7 @@ TEST_F(Disk, ARecordThatMovesIsHeldWhereItLivesFromItsNextSave) {
 
 // A pass that saves nothing new still looks where the record lives, so that a second copy started
 // on a record that it has been relinked to cannot play beside this one and lose its games to it.
+// Where another record is there, this copy stops and leaves it as it is.
 TEST_F(Disk, ARecordRelinkedWhileTheGameRestsIsHeldWhereItLivesFromTheNextPass) {
     const fs::path data = folder / "data";
     const std::function<void(const char*)> link_to[] = {
@@ -325,8 +331,10 @@ TEST_F(Disk, ARecordRelinkedWhileTheGameRestsIsHeldWhereItLivesFromTheNextPass) 
             fs::create_symlink(place, data);
         },
     };
+    const std::string another = "other game data are at " + (folder / "there/tirno").string() +
+                                ", so this copy ends and leaves them as they are";
     const std::string stops[] = {
-        "", "tirno is already running",
+        "", another, "tirno is already running",
         "cannot lock " + (data / "tirno").string() + ": " + std::strerror(EIO)};
     for (const auto& relink : link_to) {
         for (const std::string& stop : stops) {
@@ -334,23 +342,21 @@ TEST_F(Disk, ARecordRelinkedWhileTheGameRestsIsHeldWhereItLivesFromTheNextPass) 
             fs::create_directories(folder / "here");
             fs::create_directories(folder / "there");
             put(old_record, "here/tirno");
-            put(new_record, "there/tirno");
+            if (!stop.empty()) put(new_record, "there/tirno");
             relink("here");
             std::optional<FileStore> store(data);
             store->write(old_record);
             relink("there");
             std::optional<FileStore> other;
-            if (stop == stops[1]) other.emplace(folder / "there");
-            if (stop == stops[2]) lock_error = [] { return EIO; };
+            if (stop == stops[2]) other.emplace(folder / "there");
+            if (stop == stops[3]) lock_error = [] { return EIO; };
             EXPECT_EQ(stop_of(*store, old_record), stop);
             lock_error = nullptr;
-            if (stop.empty()) {
-                EXPECT_EQ(text_of("there/tirno"), old_record);
+            if (stop.empty() || stop == another) {
                 EXPECT_EQ(refusal_of(folder / "there"), "tirno is already running");
                 EXPECT_FALSE(OlderBuild(data).plays());
-            } else {
-                EXPECT_EQ(text_of("there/tirno"), new_record);
             }
+            EXPECT_EQ(text_of("there/tirno"), stop.empty() ? old_record : new_record);
             EXPECT_EQ(text_of("here/tirno"), old_record);
             store.reset();
             other.reset();
@@ -384,16 +390,19 @@ struct SwappedFolder : Disk {
         fails = [this, &swapped, at, fill = std::move(fill),
                  done = false](std::string_view operation) mutable {
             if (operation != at || std::exchange(done, true)) return false;
-            if (swapped.linked) {
-                fs::remove(data);
-                fs::create_symlink("there", data);
-            } else {
-                fs::rename(data, folder / "data.old");
-                fs::create_directory(data);
-            }
+            swap(swapped);
             fill();
             return false;
         };
+    }
+    void swap(const Swap& swapped) const {
+        if (swapped.linked) {
+            fs::remove(data);
+            fs::create_symlink("there", data);
+        } else {
+            fs::rename(data, folder / "data.old");
+            fs::create_directory(data);
+        }
     }
     void clear() const {
         for (const char* name : {"data", "data.old", "here", "there"}) {
@@ -427,7 +436,8 @@ TEST_F(SwappedFolder, AFolderSwappedInAsASaveBeginsIsNotWrittenUntilItIsHeld) {
     }
 }
 
-// Nor is the other folder's record set aside in the place of the damaged one.
+// Nor is the other folder's record set aside in the place of the damaged one, nor replaced, and the
+// player is told where the damaged one is now.
 TEST_F(SwappedFolder, ADamagedRecordIsSetAsideInTheHeldFolder) {
     for (const Swap& swapped : swaps) {
         SCOPED_TRACE(swapped.held);
@@ -436,14 +446,126 @@ TEST_F(SwappedFolder, ADamagedRecordIsSetAsideInTheHeldFolder) {
         {
             FileStore store(data);
             swap_at(swapped, "rename", [this] { put(old_record, "data/tirno"); });
+            testing::internal::CaptureStderr();
             store.keep_damaged();
             fails = nullptr;
+            EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                      "tirno: the game data are damaged; starting afresh, and keeping them as " +
+                          (folder / swapped.held / "tirno.damaged").string() + '\n');
             EXPECT_EQ(text_of((swapped.held + "/tirno.damaged").c_str()), "damaged");
             EXPECT_EQ(names(swapped.held), (std::set<std::string>{"tirno.damaged", "tirno.lock"}));
             EXPECT_EQ(names("data"), std::set<std::string>{"tirno"});
+            EXPECT_EQ(stop_of(store, new_record),
+                      "other game data are at " +
+                          (swapped.linked ? folder / "there/tirno" : data / "tirno").string() +
+                          ", so this copy ends and leaves them as they are");
             EXPECT_EQ(text_of("data/tirno"), old_record);
         }
         clear();
+    }
+}
+
+// The store reads and sets aside in the folder that it opened once, whenever the data folder is
+// swapped for another as the start opens what it opens: the other folder's good record is neither
+// set aside nor replaced, unless it is the record that the store read.
+TEST_F(SwappedFolder, AFolderSwappedInAtAnyOpenOfTheStartKeepsItsRecord) {
+    constexpr std::string_view good = "another copy's 1000 games";
+    for (const Swap& swapped : swaps) {
+        for (int at = 0;; ++at) {
+            SCOPED_TRACE(swapped.held + ' ' + std::to_string(at));
+            make(swapped);
+            put("damaged", "data/tirno");
+            bool swapped_in = false;
+            fails = [&, done = 0](std::string_view operation) mutable {
+                if (!operation.starts_with("open") || done++ != at) return false;
+                swapped_in = true;
+                swap(swapped);
+                put(good, "data/tirno");
+                return false;
+            };
+            std::string read;
+            {
+                std::optional<FileStore> store(data);
+                read = store->read();
+                if (read == "damaged") store->keep_damaged();
+                stop_of(*store, new_record);
+                stop_of(*store, new_record);
+                fails = nullptr;
+            }
+            if (swapped_in && read != good) {
+                EXPECT_EQ(text_of("data/tirno"), good);
+                for (const std::string& name : names("data")) {
+                    EXPECT_TRUE(name == "tirno" || name == "tirno.lock") << name;
+                }
+            }
+            clear();
+            if (!swapped_in) break;
+        }
+    }
+}
+
+// Another record found where the record lives now, with a folder swapped in or in the place of the
+// store's own file, is not this copy's to replace, though it holds the same bytes: the copy stops,
+// and both records stay as they were.
+TEST_F(SwappedFolder, AnotherRecordFoundWhereTheRecordLivesNowIsLeftAsItIs) {
+    for (const Swap* swapped : {&swaps[0], &swaps[1], static_cast<const Swap*>(nullptr)}) {
+        for (const std::string_view other : {new_record, old_record}) {
+            SCOPED_TRACE((swapped ? swapped->held : "replaced") + ' ' + std::string(other));
+            make(swapped ? *swapped : swaps[0]);
+            {
+                FileStore store(data);
+                store.write(old_record);
+                if (swapped) swap(*swapped);
+                put(other, "data/tirno.other");
+                fs::rename(data / "tirno.other", data / "tirno");
+                const fs::path real = swapped && swapped->linked ? folder / "there" : data;
+                EXPECT_EQ(stop_of(store, new_record),
+                          "other game data are at " + (real / "tirno").string() +
+                              ", so this copy ends and leaves them as they are");
+                EXPECT_NE(stop_of(store, old_record), "");
+            }
+            EXPECT_EQ(text_of("data/tirno"), other);
+            if (swapped) {
+                EXPECT_EQ(text_of((swapped->held + "/tirno").c_str()), old_record);
+            }
+            clear();
+        }
+    }
+}
+
+// Too many open files, at whichever open of a new hold, only delay the save, which the next pass
+// makes in the folder that it holds then.
+TEST_F(SwappedFolder, AShortageOfDescriptorsAtANewHoldOnlyDelaysTheSave) {
+    for (const Swap& swapped : swaps) {
+        for (int at = 0;; ++at) {
+            SCOPED_TRACE(swapped.held + ' ' + std::to_string(at));
+            make(swapped);
+            bool struck = false;
+            {
+                FileStore store(data);
+                store.write(old_record);
+                swap(swapped);
+                testing::internal::CaptureStderr();
+                open_error = [&struck, at, opens = 0](std::string_view, int) mutable {
+                    if (opens++ != at) return 0;
+                    struck = true;
+                    return EMFILE;
+                };
+                EXPECT_EQ(stop_of(store, new_record), "");
+                open_error = nullptr;
+                const std::string said = testing::internal::GetCapturedStderr();
+                if (struck) {
+                    EXPECT_EQ(said, "tirno: cannot save " + (data / "tirno").string() +
+                                        ", and will keep trying: " + std::strerror(EMFILE) + '\n');
+                    EXPECT_FALSE(fs::exists(data / "tirno"));
+                    EXPECT_EQ(stop_of(store, new_record), "");
+                }
+                EXPECT_EQ(text_of("data/tirno"), new_record);
+                EXPECT_EQ(refusal_of(data), "tirno is already running");
+            }
+            clear();
+            if (!struck) break;
+        }
     }
 }
 
@@ -485,10 +607,12 @@ TEST_F(Disk, ADataFolderMadeAnewAroundTheSameRecordKeepsItsLocks) {
     EXPECT_EQ(refusal_of(folder / "here"), "tirno is already running");
 }
 
+// Where it is set aside only at a later pass, the player is told then.
 TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
     put("earlier", "tirno.damaged");
     put("damaged");
     FileStore store(folder);
+    testing::internal::CaptureStderr();
     fails = [renames = 0](std::string_view operation) mutable {
         return operation == "rename" && ++renames <= 2;
     };
@@ -497,6 +621,12 @@ TEST_F(Disk, ADamagedRecordIsNotReplacedBeforeItIsKeptUnderAFreeName) {
     EXPECT_EQ(text_of(), "damaged");
 
     store.write(new_record);
+    fails = nullptr;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "tirno: the game data are damaged; starting afresh, but not saving until " +
+                  (folder / "tirno").string() + " can be moved aside: " + std::strerror(EIO) +
+                  "\ntirno: the damaged game data are kept as " +
+                  (folder / "tirno.damaged.2").string() + '\n');
     EXPECT_EQ(text_of(), new_record);
     EXPECT_EQ(text_of("tirno.damaged"), "earlier");
     EXPECT_EQ(text_of("tirno.damaged.2"), "damaged");
@@ -834,7 +964,8 @@ TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
 }
 
 // Nor does a save replace anything but a regular file at the end of the record's links, though the
-// record becomes such a thing while the app plays. It says so once and saves again once it can.
+// record becomes such a thing while the app plays. It says so once and saves again once it can:
+// here once the record is linked to where its own file has been moved.
 TEST_F(Disk, ASaveReplacesNothingButARegularFile) {
     const fs::path record = folder / "tirno";
     const std::function<void()> plant[] = {
@@ -869,11 +1000,10 @@ TEST_F(Disk, ASaveReplacesNothingButARegularFile) {
     for (const auto& planted : plant) {
         SCOPED_TRACE(&planted - plant);
         fs::create_directories(folder / "there");
-        put("another record", "there/record");
         put(old_record);
         FileStore store(folder);
         store.write(old_record);
-        fs::remove(record);
+        fs::rename(record, folder / "there/record");
         planted();
         const std::string before = kind();
         testing::internal::CaptureStderr();
