@@ -1,5 +1,6 @@
 // The builds in one engine, which the command line names: chromium, firefox or webkit. Each starts,
-// plays, saves, has its games after a reload, takes turns in two tabs and decodes its sounds.
+// paints its front, plays, saves, has its games after a reload, takes turns in two tabs and decodes
+// its sounds.
 
 import assert from 'node:assert/strict';
 import {once} from 'node:events';
@@ -13,7 +14,7 @@ import {gameDataInMemory} from '../../hosts/browser/server/game_data.mjs';
 import {pageAddresses, startStandIn} from '../../hosts/browser/server/stand_in.mjs';
 
 import {desktop, launch, serveWithScripts, sizes} from './engines.mjs';
-import {bankIn, eavesdrop, places, pointIn, site, spritesIn, until} from './rig.mjs';
+import {bankIn, eavesdrop, faultOfScaling, places, pointIn, site, spritesIn, until} from './rig.mjs';
 
 const engine = process.argv[2];
 if (!sizes[engine]) throw new Error(`usage: engines_test.mjs ${Object.keys(sizes).join('|')}`);
@@ -157,6 +158,22 @@ function playedAfterTap(tab, played) {
             `last changed ${Date.now() - changed} ms before`);
 }
 
+// Waits until the canvas shows the machine's front as the screen was handed it, painted anew once
+// the pictures are cut out. Each engine filters a little differently. A try whose pictures could
+// not be read is tried again.
+async function painted(tab) {
+    let fault;
+    try {
+        await until(async () => {
+            fault = await tab.evaluate(faultOfScaling, places).catch(String);
+            return fault <= 32;
+        });
+    } catch (error) {
+        error.message += `; the canvas was last off by ${fault}`;
+        throw error;
+    }
+}
+
 async function tap(tab, place) {
     const {box} = await screenOf(tab);
     await tab.tap(pointIn(box, place));
@@ -192,13 +209,14 @@ const builds = {
 
 describe(`the builds in ${engine}`, {concurrency: 2}, () => {
     for (const [build, {newest}] of Object.entries(builds)) {
-        it(`starts ${build} at a phone's size and at 1920x1080`, async t => {
+        it(`starts ${build}, and paints its front, at a phone's size and at 1920x1080`, async t => {
             const server = await serve(t);
             for (const size of [phone, desktop]) {
                 const b = await browser(t, size);
                 const tab = await b.open(server.local[build]);
                 await started(b, tab);
                 assert.deepEqual((await screenOf(tab)).size, [size.width, size.height]);
+                await painted(tab);
                 await assertClean(b, tab);
                 await b.close();
             }

@@ -67,6 +67,44 @@ export async function eavesdrop() {
     };
 }
 
+// The most that a colour of the canvas differs from its sprites drawn at their exact places, each
+// straight from its page with the fine filter where it shrinks by more than a quarter.
+export async function faultOfScaling({width: across, height: down}) {
+    const {border} = await import('picture_border.js');
+    const lines = (await (await fetch('pictures.txt')).text()).trim().split('\n');
+    const [[scale, pageCount], ...entries] = lines.map(line => line.split(' ').map(Number));
+    const pages = await Promise.all(Array.from({length: pageCount}, async (_, i) => {
+        return createImageBitmap(await (await fetch(`pictures-${i}.webp`)).blob());
+    }));
+
+    const canvas = document.querySelector('canvas');
+    const {width, height} = canvas;
+    const fitted = [
+        Math.min(Math.trunc(height * across / down), width),
+        Math.min(Math.trunc(width * down / across), height)
+    ];
+    const [left, top] = [(width - fitted[0]) >> 1, (height - fitted[1]) >> 1];
+    const [perUnitAcross, perUnitDown] = [fitted[0] / across, fitted[1] / down];
+    const context = new OffscreenCanvas(width, height).getContext('2d', {alpha: false});
+    context.imageSmoothingQuality = perUnitAcross / scale < 0.75 ? 'high' : 'low';
+    context.rect(left, top, ...fitted);
+    context.clip();
+    const shown = window.shown;
+    for (let i = 0; i < shown.length; i += 4) {
+        const [image, placeX, placeY, opacity] = shown.slice(i, i + 4);
+        const [page, x, y, imageWidth, imageHeight, offsetX, offsetY] = entries[image];
+        const [sourceWidth, sourceHeight] = [imageWidth + 2 * border, imageHeight + 2 * border];
+        context.globalAlpha = opacity / 255;
+        context.drawImage(pages[page], x - border, y - border, sourceWidth, sourceHeight,
+                          left + (placeX + (offsetX - border) / scale) * perUnitAcross,
+                          top + (placeY + (offsetY - border) / scale) * perUnitDown,
+                          sourceWidth / scale * perUnitAcross, sourceHeight / scale * perUnitDown);
+    }
+    const drawn = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const meant = context.getImageData(0, 0, width, height).data;
+    return drawn.reduce((most, value, i) => Math.max(most, Math.abs(value - meant[i])), 0);
+}
+
 class Visit {
     loads = [];
     saves = [];
