@@ -251,7 +251,7 @@ async function showsMachine(tabs) {
 // Keeps a tab from answering while `meanwhile` runs: paused, as a phone's browser may pause a tab
 // in the background, between two of its tasks and never within one, or busy with one long task
 // until then.
-async function stall(v, tab, how, meanwhile) {
+export async function stall(v, tab, how, meanwhile) {
     if (how === 'busy') {
         let over = false;
         const {answer} = v;
