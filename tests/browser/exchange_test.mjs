@@ -247,6 +247,30 @@ describe('the exchange', {concurrency: 3}, () => {
         });
     }
 
+    // The browser's six connections to the site's host are shared by the sounds and the game
+    // data. Sounds that are taken and never answered, as a server that has hung on them, keep
+    // their connections until the page gives up on them, and a save must not wait for that.
+    it('saves at once while every sound hangs, from a server that is the site\'s own host',
+       async t => {
+           const v = await visit(t);
+           let soundsAsked = 0;
+           v.answer = request => request.url.includes('/sounds/') && ++soundsAsked > 0;
+           // How many saves had not reached the server as the page asked for each, which itself
+           // may have reached it before the browser tells of it.
+           let asked = 0;
+           const open = [];
+           v.page.on('request', request => {
+               if (!new URL(request.url()).searchParams.has('sending')) return;
+               open.push(Math.max(asked++ - v.saves.length, 0));
+           });
+           await v.page.goto(v.addresses.web);
+           await until(() => soundsAsked > 0);
+           const savesThen = asked;
+           await until(() => asked >= savesThen + 4);
+           assert.deepEqual(open, Array(asked).fill(0));
+           v.assertClean();
+       });
+
     it('says so if the server is down, reports an error, or is no host', async t => {
         const v = await visit(t, {exchange: () => Promise.reject(new Error('out of order'))});
         const open = async query => {

@@ -210,9 +210,9 @@ const slowLink = {
 };
 const soundFiles = readdirSync(join(site, 'app', 'sounds')).length;
 
-// A browser carries six requests at once to a host. On the slow link fewer leave it idle while
-// they all wait for their replies.
-test('the sounds are asked for after the first picture and the game data, six at a time',
+// A browser carries six requests at once to a host, and the sounds leave one of them to the game
+// data. On the slow link fewer leave it idle while they all wait for their replies.
+test('the sounds are asked for after the first picture and the game data, five at a time',
      async t => {
          for (const build of ['app', 'web']) {
              const v = await visit(t);
@@ -231,9 +231,9 @@ test('the sounds are asked for after the first picture and the game data, six at
                                                    soundFiles));
              assert.ok(requests.every(request => request.shown), build);
              if (build === 'web') assert.ok(loadsBeforeSounds[0] > 0, 'no load before the sounds');
-             // Each file from the sixth on is asked for as soon as one of the six before is in.
+             // Each file from the fifth on is asked for as soon as one of the five before is in.
              const atOnce = requests.map(request => request.onTheirWay);
-             assert.deepEqual(atOnce.slice(5), Array(soundFiles - 5).fill(6),
+             assert.deepEqual(atOnce.slice(4), Array(soundFiles - 4).fill(5),
                               `${build}: ${atOnce}`);
              v.assertClean();
          }

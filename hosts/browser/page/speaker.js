@@ -11,10 +11,11 @@ const sampleRate = 44100;
 const longSilence = 10;       // seconds, after which the audio device may sleep
 const unnoticedDelay = 0.15;  // a sound that waits no longer than this still plays whole
 
-// As many files at a time as a browser carries at once to a host: a link that waits long before
-// each reply still carries the bytes of some while the others wait, and a request for the game
-// data waits for no more than one of them.
-const filesAtOnce = 6;
+// A browser carries six requests at once to a host. The sounds take five of them: a link that waits
+// long before each reply still carries the bytes of some while the others wait, and the game data,
+// which may come from the same host, find a connection free whatever the sounds do, slow, hung or
+// cut off.
+const filesAtOnce = 5;
 // Seconds before a file that could not be had is asked for again, the only tries at it that the
 // page makes; the pause doubles each time.
 const firstPause = 1;
