@@ -18,6 +18,10 @@ namespace tirno::desktop {
 // XDG_DATA_HOME nor HOME is a full path.
 std::optional<std::filesystem::path> data_folder();
 
+// The folders where the record is named and where it lives, open, and the locks that keep other
+// copies off the record.
+class Hold;
+
 class FileStore : public Store {
 public:
     // Throws if another copy holds the record's folder or the folder cannot be locked, or if a
@@ -36,9 +40,6 @@ public:
     void keep_damaged() override;
 
 private:
-    // The folders where the record is named and where it lives, open, and the locks that keep other
-    // copies off the record, from before it is read until the store ends.
-    class Hold;
     // The record that this store last read or wrote, and the file that held it.
     struct Own {
         dev_t device;
