@@ -136,7 +136,7 @@ class FirefoxBrowser {
 // classic WebDriver session has one current window, so each tab's commands switch to it first, one
 // command at a time.
 class WebKitBrowser {
-    static async launch(size) {
+    static async launch(size, {cpuCanvas}) {
         const display = spawn(
             'Xvfb',
             ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp', '-noreset'],
@@ -162,7 +162,9 @@ class WebKitBrowser {
             'webkitgtk:browserOptions': {
                 binary:
                     program(['MiniBrowser'], [...process.env.PATH.split(delimiter), ...folders]),
-                args: ['--automation'],
+                args: [
+                    '--automation', ...(cpuCanvas ? ['--enable-2d-canvas-acceleration=false'] : [])
+                ],
             },
         });
         const session = await WebDriver.createSession(new http.Executor(new http.HttpClient(url)),
@@ -245,9 +247,12 @@ const backends = {
     webkit: WebKitBrowser
 };
 
-// A browser of the engine whose windows have this size, phone or desktop.
-export async function launch(engine, size) {
-    const browser = await backends[engine].launch(size);
+// A browser of the engine whose windows have this size, phone or desktop. With `cpuCanvas` it
+// paints its canvases without a graphics card, as the tests' Chromium, which runs without its own,
+// does: this computer has none, and WebKit's canvas on the software stand-in for one aborted its
+// page now and then as play began on a busy machine.
+export async function launch(engine, size, {cpuCanvas = false} = {}) {
+    const browser = await backends[engine].launch(size, {cpuCanvas});
     const close = browser.close.bind(browser);
     let closed;
     browser.close = () => closed ??= close();

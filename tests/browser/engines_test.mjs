@@ -85,7 +85,7 @@ async function serve(t) {
 }
 
 async function browser(t, size = phone) {
-    const it = await launch(engine, size);
+    const it = await launch(engine, size, {cpuCanvas: true});
     t.after(() => it.close());
     return it;
 }
