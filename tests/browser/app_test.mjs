@@ -303,54 +303,66 @@ describe('the app', {concurrency: 3}, () => {
         }
     }
 
-    // A tab paused for less time than a waiting tab waits for an answer, but long enough that
-    // another tab may have begun meanwhile, finds out before it plays on: a tab opened during the
-    // pause claimed the record, heard no answer and plays, and the paused tab, which did not hear
-    // the claim, lets it keep the record. The new tab is held just before its claim until the
-    // playing tab is paused.
-    it('lets a tab that began while the playing tab was paused for 2 s play, without locks',
-       async t => {
-           const v = await visit(t);
-           const accessesBy = await watchRecord(v.context);
-           await v.context.addInitScript(() => delete Navigator.prototype.locks);
-           const games = tab => accessesBy(tab)
-                                    .filter(({kind}) => kind === 'write')
-                                    .map(({record}) => gamesIn(record));
-           const first = v.page;
-           await first.goto(v.addresses.app);
-           await until(() => v.bank());
-           await v.tap(places.autostart);
-           await until(() => games(first).at(-1) > 0);
+    // A tab that begins while the playing tab is paused claims the record, hears no answer and
+    // plays; the paused tab never hears the claim. One paused briefly hears the claim again, and
+    // keeps the record. One paused for less time than a waiting tab waits for an answer, but long
+    // enough that another tab may have begun meanwhile, finds out before it plays on, and lets the
+    // new tab keep the record. The new tab is held just before its claim until the playing tab is
+    // paused.
+    for (const [seconds, pausedPlays] of [[0.7, true], [2, false]]) {
+        const title = pausedPlays ?
+            `keeps the record in a tab paused for ${seconds} s as another tab began` :
+            `lets a tab play that began while the playing tab was paused for ${seconds} s`;
+        it(`${title}, without locks`, async t => {
+            const v = await visit(t);
+            const accessesBy = await watchRecord(v.context);
+            await v.context.addInitScript(() => delete Navigator.prototype.locks);
+            const games = tab => accessesBy(tab)
+                                     .filter(({kind}) => kind === 'write')
+                                     .map(({record}) => gamesIn(record));
+            const first = v.page;
+            await first.goto(v.addresses.app);
+            await until(() => v.bank());
+            await v.tap(places.autostart);
+            await until(() => games(first).at(-1) > 0);
 
-           const second = await v.openTab();
-           await second.addInitScript(() => {
-               const {postMessage} = BroadcastChannel.prototype;
-               BroadcastChannel.prototype.postMessage = function(message) {
-                   if (message.kind === 'claim') debugger;
-                   postMessage.call(this, message);
-               };
-           });
-           const tools = await v.context.newCDPSession(second);
-           await tools.send('Debugger.enable');
-           const held = new Promise(resolve => tools.once('Debugger.paused', resolve));
-           await second.goto(v.addresses.app, {waitUntil: 'commit'});
-           await held;
-           let saved;
-           await stall(v, first, 'paused', async () => {
-               saved = games(first).length;
-               await tools.send('Debugger.resume');
-               await sleep(2000);
-           });
+            const second = await v.openTab();
+            await second.addInitScript(() => {
+                const {postMessage} = BroadcastChannel.prototype;
+                BroadcastChannel.prototype.postMessage = function(message) {
+                    if (message.kind === 'claim' && !window.claimed) {
+                        window.claimed = true;
+                        debugger;
+                    }
+                    postMessage.call(this, message);
+                };
+            });
+            const tools = await v.context.newCDPSession(second);
+            await tools.send('Debugger.enable');
+            const held = new Promise(resolve => tools.once('Debugger.paused', resolve));
+            await second.goto(v.addresses.app, {waitUntil: 'commit'});
+            await held;
+            let saved;
+            await stall(v, first, 'paused', async () => {
+                saved = games(first).length;
+                await tools.send('Debugger.resume');
+                await sleep(1000 * seconds);
+            });
 
-           await waitsIn(first, () => games(first).length > saved);
-           assert.equal(games(first).length, saved, 'the paused tab saved again');
-           [v.page, v.frame] = [second, second.mainFrame()];
-           await until(() => v.bank().catch(() => 0));
-           await v.tap(places.autostart);
-           await until(() => games(second).at(-1) > Math.max(...games(first)));
-           assert.equal(games(first).length, saved, 'the paused tab saved at last');
-           v.assertClean();
-       });
+            const [plays, stops] = pausedPlays ? [first, second] : [second, first];
+            const savedThen = pausedPlays ? 0 : saved;
+            await waitsIn(stops, () => games(stops).length > savedThen);
+            assert.equal(games(stops).length, savedThen, 'the tab that waits saved again');
+            [v.page, v.frame] = [plays, plays.mainFrame()];
+            if (!pausedPlays) {
+                await until(() => v.bank().catch(() => 0));
+                await v.tap(places.autostart);
+            }
+            await until(() => games(plays).at(-1) > Math.max(0, ...games(stops)));
+            assert.equal(games(stops).length, savedThen, 'the tab that waits saved at last');
+            v.assertClean();
+        });
+    }
 
     // Without locks the tabs play at once, but one that finds the record written by another stops
     // rather than write over that tab's games.

@@ -166,6 +166,7 @@ class TurnOnChannel extends Turn {
     #answered = true;
     #lastRan = performance.now();
     #pauseWatch;
+    #claimAgain;
     #round = null;  // while this tab finds out whether another took over
     #goOn = null;
 
@@ -188,6 +189,10 @@ class TurnOnChannel extends Turn {
             answers[this.#role]?.[kind]?.(tab, since);
         };
         this.#say('claim');
+        // A tab that was paused as the claim came may never hear it, and plays on if it was paused
+        // too briefly to find out by itself: the claim comes again once any such pause is over.
+        this.#claimAgain =
+            setTimeout(() => this.#role === 'playing' && this.#say('claim'), 2 * silentAtMost);
         // The tab's own watch for having been paused, which sends nothing.
         this.#pauseWatch = setInterval(() => this.#checkForPause(), silentAtMost / 3);
         // A waiting tab keeps its channel, for it may ask once more before a page that the browser
@@ -247,6 +252,7 @@ class TurnOnChannel extends Turn {
 
     #letGo() {
         clearInterval(this.#pauseWatch);
+        clearTimeout(this.#claimAgain);
         clearTimeout(this.#round);
         if (!this.#beaten) this.#say('released');
     }
