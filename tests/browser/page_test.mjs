@@ -376,6 +376,8 @@ describe('the page', {concurrency: 3}, () => {
                 ['machine.js', 'half a body', 2],
             ];
             for (const [file, stall, tries] of cases) {
+                // The page of the case before may still be asking for its sounds.
+                await v.page.goto('about:blank');
                 const asked = stallFile(v, file, stall, tries);
                 const path = `/app/${file}`;
                 const came = v.page.waitForEvent(
