@@ -210,31 +210,40 @@ const slowLink = {
 };
 const soundFiles = readdirSync(join(site, 'app', 'sounds')).length;
 
+// A slower link, where a round trip carries less than a sound file.
+const slowerLink = {
+    latency: 150,
+    downloadThroughput: 400e3 / 8,
+    uploadThroughput: 400e3 / 8
+};
+
 // A browser carries six requests at once to a host, and the sounds leave one of them to the game
-// data. On the slow link fewer leave it idle while they all wait for their replies.
-test('the sounds are asked for after the first picture and the game data, five at a time',
+// data. On the phone's slow link fewer leave it idle while they all wait for their replies; on the
+// slower one two keep it busy, and more would share it with the saves' replies.
+test('the sounds are asked for after the first picture and the game data, five at a time, or two ' +
+         'on a slower link',
      async t => {
-         for (const build of ['app', 'web']) {
+         for (const [build, link, atOnce, files] of [['app', slowLink, 5, soundFiles],
+                                                     ['web', slowLink, 5, soundFiles],
+                                                     ['web', slowerLink, 2, 12]]) {
              const v = await visit(t);
              await v.context.addInitScript(watchSoundRequests);
              await v.devtools.send('Network.enable');
-             await v.devtools.send('Network.emulateNetworkConditions',
-                                   {...slowLink, offline: false});
+             await v.devtools.send('Network.emulateNetworkConditions', {...link, offline: false});
              const loadsBeforeSounds = [];
              v.page.on('request', request => {
                  if (request.url().includes('/sounds/')) loadsBeforeSounds.push(v.loads.length);
              });
              await v.page.goto(v.addresses[build]);
-             const requests =
-                 await until(() => v.page.evaluate(count => window.soundRequests.length >= count &&
-                                                       window.soundRequests,
-                                                   soundFiles));
+             const requests = await until(
+                 () => v.page.evaluate(
+                     count => window.soundRequests.length >= count && window.soundRequests, files));
              assert.ok(requests.every(request => request.shown), build);
              if (build === 'web') assert.ok(loadsBeforeSounds[0] > 0, 'no load before the sounds');
-             // Each file from the fifth on is asked for as soon as one of the five before is in.
-             const atOnce = requests.map(request => request.onTheirWay);
-             assert.deepEqual(atOnce.slice(4), Array(soundFiles - 4).fill(5),
-                              `${build}: ${atOnce}`);
+             // From the `atOnce`th file on, each is asked for as soon as one of those before is in.
+             const onTheirWay = requests.slice(0, files).map(request => request.onTheirWay);
+             assert.deepEqual(onTheirWay.slice(atOnce - 1), Array(files - atOnce + 1).fill(atOnce),
+                              `${build}: ${onTheirWay}`);
              v.assertClean();
          }
      });

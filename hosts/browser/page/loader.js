@@ -17,6 +17,19 @@
         lastHeard = performance.now();
     };
 
+    // What the page has seen of the link, for the sounds to choose how many files to ask for at
+    // once: the shortest wait from a request to its headers, and the bytes of the bodies over the
+    // time while any request was open.
+    let shortestTrip = Infinity;
+    let bytes = 0;
+    let openRequests = 0;
+    let openSince = 0;
+    let openFor = 0;
+    const bytesPerTrip = () => {
+        const time = openFor + (openRequests && performance.now() - openSince);
+        return bytes && bytes / time * shortestTrip;
+    };
+
     // How each kind of body that the page asks for is taken from a request.
     const responseTypes = {text: 'text', blob: 'blob', arrayBuffer: 'arraybuffer'};
 
@@ -48,10 +61,19 @@
         // one that has its headers, or is done, but has no status.
         request.onreadystatechange = () => {
             if (request.readyState < XMLHttpRequest.HEADERS_RECEIVED || !request.status) return;
+            if (!answered) shortestTrip = Math.min(shortestTrip, performance.now() - begun);
             answered = true;
             hear();
         };
-        request.onprogress = hear;
+        let counted = 0;
+        const count = event => {
+            bytes += event.loaded - counted;
+            counted = event.loaded;
+        };
+        request.onprogress = event => {
+            count(event);
+            hear();
+        };
         request.onload = () => {
             if (request.status >= 200 && request.status < 300) {
                 resolve(request.response);
@@ -62,10 +84,15 @@
         // The browser gives no status when it could not reach the server at all.
         request.onerror = () => fail(networkFailure(`${url}: no network`, quietSince()));
         request.onabort = () => fail(new Error(`${url}: failed`));
-        request.onloadend = () => clearTimeout(alarm);
+        request.onloadend = event => {
+            clearTimeout(alarm);
+            count(event);
+            if (--openRequests === 0) openFor += performance.now() - openSince;
+        };
         request.open('GET', url);
         request.responseType = responseTypes[read];
         request.send();
+        if (openRequests++ === 0) openSince = performance.now();
         watch();
     });
 
@@ -153,5 +180,5 @@
 
     // Whoever takes one of these hears of its failure.
     for (const body of [...picturePages, ...early.values(), modules]) body.catch(() => {});
-    window.pageFiles = {picturePages, fetchFile: fetchFileOnce, modules};
+    window.pageFiles = {picturePages, fetchFile: fetchFileOnce, modules, bytesPerTrip};
 }

@@ -5,17 +5,21 @@
 // that cannot be had is silent, and is asked for again, until it comes.
 
 import {fadeSeconds, Mixer, Takes} from 'mixer.js';
-import {fetchFile} from 'network.js';
+import {bytesPerTrip, fetchFile} from 'network.js';
 
 const sampleRate = 44100;
 const longSilence = 10;       // seconds, after which the audio device may sleep
 const unnoticedDelay = 0.15;  // a sound that waits no longer than this still plays whole
 
-// A browser carries six requests at once to a host. The sounds take five of them: a link that waits
-// long before each reply still carries the bytes of some while the others wait, and the game data,
-// which may come from the same host, find a connection free whatever the sounds do, slow, hung or
-// cut off.
+// A browser carries six requests at once to a host. The sounds take at most five of them, so that
+// the game data, which may come from the same host, find a connection free whatever the sounds do,
+// slow, hung or cut off. Where the link carries less between a request and its reply than a sound
+// file or two (they are 12 KB on average), two files at a time keep it busy and more would only
+// share it with the saves' replies; where it carries more, five keep it from idling while each
+// reply is awaited.
+const fewFilesAtOnce = 2;
 const filesAtOnce = 5;
+const manyFilesFrom = 20_000;  // bytes per round trip
 // Seconds before a file that could not be had is asked for again, the only tries at it that the
 // page makes; the pause doubles each time.
 const firstPause = 1;
@@ -23,20 +27,22 @@ const longestPause = 60;
 
 const now = () => performance.now() / 1000;
 
-// Runs the jobs handed to it in turn, `count` at a time, and gives what each job gives.
+// Runs the jobs handed to it in turn, as many at a time as `count()` says, and gives what each job
+// gives.
 function inTurn(count) {
     const queue = [];
     let running = 0;
     const next = () => {
-        if (running === count || queue.length === 0) return;
-        ++running;
-        const {job, settle} = queue.shift();
-        const done = job();
-        settle(done);
-        done.catch(() => {}).then(() => {
-            --running;
-            next();
-        });
+        while (running < count() && queue.length > 0) {
+            ++running;
+            const {job, settle} = queue.shift();
+            const done = job();
+            settle(done);
+            done.catch(() => {}).then(() => {
+                --running;
+                next();
+            });
+        }
     };
     return job => new Promise(settle => {
                queue.push({job, settle});
@@ -70,7 +76,8 @@ export class Speaker {
     // numbers in `order`. An offline context decodes without a device, and so without a gesture.
     load(names, order) {
         const decoder = new OfflineAudioContext(1, 1, sampleRate);
-        const fetchInTurn = inTurn(filesAtOnce);
+        const fetchInTurn =
+            inTurn(() => bytesPerTrip() > manyFilesFrom ? filesAtOnce : fewFilesAtOnce);
         const take = async (index, name) => {
             for (let pause = firstPause;; pause = Math.min(2 * pause, longestPause)) {
                 try {
