@@ -163,6 +163,26 @@ private:
     int descriptor_;
 };
 
+// A record that ends in /dev has the store lock /dev, which every process shares, so two runs of
+// these tests at once would find it held by each other. Such a test waits for its turn.
+class TurnAtDev {
+public:
+    TurnAtDev()
+        : descriptor_(__real_open((fs::temp_directory_path() / "tirno-tests-dev.lock").c_str(),
+                                  O_RDONLY | O_CREAT | O_CLOEXEC, 0666)) {
+        EXPECT_GE(descriptor_, 0) << std::strerror(errno);
+        EXPECT_EQ(__real_flock(descriptor_, LOCK_EX), 0) << std::strerror(errno);
+    }
+    TurnAtDev(const TurnAtDev&) = delete;
+    TurnAtDev& operator=(const TurnAtDev&) = delete;
+    ~TurnAtDev() {
+        if (descriptor_ >= 0) __real_close(descriptor_);
+    }
+
+private:
+    int descriptor_;
+};
+
 constexpr std::string_view old_record = "the old one";
 constexpr std::string_view new_record = "a new record";
 
@@ -937,6 +957,7 @@ TEST_F(Disk, AStartRemovesWhatSavesCutShortLeftBesideTheRecord) {
 // A FIFO would hold up the start for ever, and a device or a huge file fill the memory. Nor does a
 // refused start remove what looks like a save cut short, for it may be the player's own file.
 TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
+    const TurnAtDev turn;
     const fs::path record = folder / "tirno";
     put("the player's", "tirno.new.1.2");
     const std::function<void()> plant[] = {
@@ -967,6 +988,7 @@ TEST_F(Disk, ARecordThatIsNoPlainFileOfARecordsSizeIsRefusedAndKept) {
 // record becomes such a thing while the app plays. It says so once and saves again once it can:
 // here once the record is linked to where its own file has been moved.
 TEST_F(Disk, ASaveReplacesNothingButARegularFile) {
+    const TurnAtDev turn;
     const fs::path record = folder / "tirno";
     const std::function<void()> plant[] = {
         [&] { ASSERT_EQ(mkfifo(record.c_str(), 0600), 0); },
